@@ -1,0 +1,20 @@
+#pragma once
+
+namespace kobalune {
+
+// The ways of drawing a sprite.
+enum class MaterialType {
+  Character,
+  Overlay,
+  Blur,
+  CharacterOutline,
+  UI,
+  UIOutline,
+  CharacterNoLighting,
+  UIOutlineRed,
+  Uniform,
+  BlurNoLighting,
+  Max
+};
+
+}  // namespace kobalune

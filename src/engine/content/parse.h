@@ -42,4 +42,11 @@ void ParseAt(const SourcePlace& place, std::string_view text, T& value) {
   }
 }
 
+// Parses the attribute if it has this name, and tells whether it has.
+template <class T>
+bool ParseIfNamed(const XmlAttribute& attribute, std::string_view name, T& value) {
+  if (attribute.name == name) ParseAt(attribute.place, attribute.value, value);
+  return attribute.name == name;
+}
+
 }  // namespace kobalune

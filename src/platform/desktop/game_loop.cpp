@@ -1,0 +1,86 @@
+#include "platform/desktop/game_loop.h"
+
+#include <ctime>
+#include <thread>
+#include <utility>
+
+namespace kobalune {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the machine has been suspended since it started: one of these clocks goes on meanwhile, the other stands.
+StepTimer::Duration TimeSuspended() {
+  const auto read = [](clockid_t id) {
+    timespec time{};
+    clock_gettime(id, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
+  return read(CLOCK_BOOTTIME) - read(CLOCK_MONOTONIC);
+}
+
+}  // namespace
+
+void GameLoop::Run() {
+  slept = TimeSuspended();
+  while (!world.quit_requested) {
+    NoticeMachineSleep();
+    if (world.IsPaused()) {
+      window.Wait();
+    } else {
+      PlayFrame();
+    }
+    while (const std::optional<WindowEvent> event = window.Poll()) Handle(*event);
+  }
+  world.Quit();
+}
+
+void GameLoop::Handle(const WindowEvent& event) {
+  switch (event.kind) {
+    case WindowEvent::Kind::PointerDown:
+      return world.PointerDown(event.point);
+    case WindowEvent::Kind::PointerMove:
+      return world.PointerMove(event.point);
+    case WindowEvent::Kind::PointerUp:
+      return world.PointerUp();
+    case WindowEvent::Kind::Back:
+      return world.PressBack();
+    case WindowEvent::Kind::Minimized:
+      return Pause();
+    case WindowEvent::Kind::Restored:
+      return Resume();
+    case WindowEvent::Kind::Quit:
+      return RequestQuit();
+  }
+}
+
+void GameLoop::Pause() {
+  if (!world.IsPaused()) world.SetPaused(true);
+}
+
+void GameLoop::Resume() {
+  if (!world.IsPaused()) return;
+  clock.CatchUp();
+  last_frame = Steady::now();
+  world.SetPaused(false);
+}
+
+void GameLoop::NoticeMachineSleep() {
+  const StepTimer::Duration before = std::exchange(slept, TimeSuspended());
+  if (slept - before < 1s || world.IsPaused()) return;
+  Pause();
+  Resume();
+}
+
+// Nothing changes between steps, so a frame without one is not drawn.
+void GameLoop::PlayFrame() {
+  clock.CatchUp();
+  world.screen_size = window.StageSize();
+  const Steady::time_point now = Steady::now();
+  const int steps = timer.Advance(now - std::exchange(last_frame, now));
+  if (steps == 0) return std::this_thread::sleep_for(timer.UntilNextStep());
+  for (int step = 0; step < steps && !world.quit_requested; ++step) world.Step();
+  Guarded([this] { window.Redraw(); }, [] { return "drawing"; });
+}
+
+}  // namespace kobalune

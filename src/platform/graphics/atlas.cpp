@@ -1,0 +1,64 @@
+#include "platform/graphics/atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kobalune {
+
+std::optional<SDL_Point> Atlas::Page::Reserve(int image_width, int image_height) {
+  for (Shelf& shelf : shelves) {
+    const bool snug = image_height <= shelf.height && 3 * image_height >= 2 * shelf.height;
+    if (snug && shelf.filled + image_width <= width) {
+      return SDL_Point{std::exchange(shelf.filled, shelf.filled + image_width), shelf.top};
+    }
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+  if (top + image_height > height || image_width > width) return std::nullopt;
+  shelves.push_back({top, image_height, image_width});
+  return SDL_Point{0, top};
+}
+
+Atlas::Slot Atlas::Add(const Image& image) {
+  Slot slot = Reserve(image.Width(), image.Height());
+  SDL_UpdateTexture(slot.page->texture.get(), &slot.area, image.Pixels().data(), 4 * image.Width());
+  return slot;
+}
+
+// A large image gets a page of its own size, which goes as soon as the image is no longer needed.
+Atlas::Slot Atlas::Reserve(int width, int height) {
+  for (const std::shared_ptr<Page>& page : pages) {
+    if (const auto corner = page->Reserve(width, height)) return {page, {corner->x, corner->y, width, height}};
+  }
+  const bool large = width > page_side || height > page_side / 4;
+  auto page = std::make_shared<Page>();
+  page->width = large ? width : page_side;
+  page->height = large ? height : page_side;
+  page->texture = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, page->width, page->height);
+  page->Reserve(width, height);
+  return {pages.emplace_back(std::move(page)), {0, 0, width, height}};
+}
+
+// Pages go in the order of their last use. Those on screen stay, unless they hold mostly images that are not.
+bool Atlas::NextFrame() {
+  const long previous = frame++;
+  const size_t needed = std::exchange(used_bytes, 0);
+  if (HeldBytes() <= budget) return false;
+
+  std::stable_sort(pages.begin(), pages.end(),
+                   [](const auto& a, const auto& b) { return a->last_used > b->last_used; });
+  const size_t before = pages.size();
+  constexpr size_t kToleratedWaste = 4;
+  while (HeldBytes() > budget && (pages.back()->last_used < previous || HeldBytes() > kToleratedWaste * needed)) {
+    pages.back()->texture.reset();
+    pages.pop_back();
+  }
+  return pages.size() < before;
+}
+
+size_t Atlas::HeldBytes() const {
+  size_t bytes = 0;
+  for (const std::shared_ptr<Page>& page : pages) bytes += Bytes(page->width, page->height);
+  return bytes;
+}
+
+}  // namespace kobalune

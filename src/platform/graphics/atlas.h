@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/image.h"
+#include "platform/graphics/sdl.h"
+
+namespace kobalune {
+
+// Packs images into a few large textures, and keeps their memory within a budget by dropping whole pages.
+class Atlas {
+ public:
+  // One texture, filled in shelves from the top. A dropped page has no texture.
+  struct Page {
+    struct Shelf {
+      int top;
+      int height;
+      int filled;
+    };
+
+    std::optional<SDL_Point> Reserve(int image_width, int image_height);
+
+    SdlPtr<SDL_Texture> texture;
+    int width = 0;
+    int height = 0;
+    std::vector<Shelf> shelves;
+    long last_used = 0;
+  };
+
+  // Where an image lies.
+  struct Slot {
+    std::shared_ptr<Page> page;
+    SDL_Rect area{};
+  };
+
+  Atlas(SDL_Renderer* owner, int side, size_t budget_bytes) : renderer(owner), page_side(side), budget(budget_bytes) {}
+
+  Slot Add(const Image& image);
+
+  // Notes that the slot is drawn in this frame.
+  void Use(const Slot& slot) {
+    slot.page->last_used = frame;
+    used_bytes += Bytes(slot.area.w, slot.area.h);
+  }
+
+  // Starts a frame, and tells whether pages were dropped to make room.
+  bool NextFrame();
+
+  size_t HeldBytes() const;
+  bool IsHalfFull() const { return HeldBytes() >= budget / 2; }
+
+ private:
+  static size_t Bytes(int width, int height) { return 4 * static_cast<size_t>(width) * static_cast<size_t>(height); }
+  Slot Reserve(int width, int height);
+
+  SDL_Renderer* renderer;
+  int page_side;
+  size_t budget;
+  std::vector<std::shared_ptr<Page>> pages;
+  long frame = 1;
+  size_t used_bytes = 0;
+};
+
+}  // namespace kobalune

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/color.h"
+
+using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
+
+namespace kobalune {
+
+// Pixels in memory, as premultiplied ARGB in rows from the top. Transparent at first.
+class Image {
+ public:
+  using Pen = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
+
+  Image(int width, int height);
+
+  int Width() const;
+  int Height() const;
+  std::span<uint32_t> Pixels() const;
+  Color At(int x, int y) const;
+
+  cairo_surface_t* Surface() const { return surface.get(); }
+  Pen NewPen() const;
+
+  // Throws when the file cannot be written.
+  void WritePng(const std::string& path) const;
+
+ private:
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface;
+};
+
+void SetPenColor(cairo_t* pen, Color color);
+
+}  // namespace kobalune

@@ -1,0 +1,171 @@
+#include "platform/graphics/picture_cache.h"
+
+#include <algorithm>
+
+#include "engine/art/sprite_source.h"
+#include "engine/core/fault.h"
+#include "engine/draw/text_renderer.h"
+
+namespace kobalune {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t kMegabyte = size_t{1} << 20U;
+constexpr auto kRefiningTime = 4ms;
+constexpr auto kAheadTime = 2ms;
+
+// A picture serves densities up to this factor away from its own.
+constexpr float kTolerance = 1.15F;
+
+// Drawings of more screen pixels than this are scenery: neither oversampled nor drawn ahead.
+constexpr float kSceneryPixels = 500'000;
+
+// One texel a pixel blurs as soon as a sprite turns or stands between pixels. Two stay crisp wherever they fall, and
+// on a screen whose pixels are too small to see fewer will do.
+float Oversampling(float plain_density) {
+  constexpr float kFineDensity = 12;
+  return std::clamp(kFineDensity / plain_density, 1.0F, 2.0F);
+}
+
+bool IsScenery(const SpriteSource& source, Vec2 density) {
+  return !source.text && source.size->x * density.x * source.size->y * density.y > kSceneryPixels;
+}
+
+// 1 for equal densities, and more the further they are apart.
+float Mismatch(Vec2 a, Vec2 b) { return std::max({a.x / b.x, b.x / a.x, a.y / b.y, b.y / a.y}); }
+
+const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const MaterialLook* effect) {
+  const Picture* nearest = nullptr;
+  for (const Picture& picture : variants) {
+    if (picture.effect != effect) continue;
+    if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
+      nearest = &picture;
+    }
+  }
+  return nearest;
+}
+
+size_t Mixed(size_t seed, std::initializer_list<float> values) {
+  for (const float value : values) seed = seed * 1'000'003 + std::hash<float>()(value);
+  return seed;
+}
+
+void Place(const Raster& raster, Atlas& atlas, Picture& picture) {
+  picture.slot = atlas.Add(raster.image);
+  const SDL_Rect& area = picture.slot.area;
+  const Vec2 texel(1 / static_cast<float>(picture.slot.page->width), 1 / static_cast<float>(picture.slot.page->height));
+  picture.size = raster.size;
+  picture.pixels_per_unit = raster.pixels_per_unit;
+  picture.margin = {(raster.padding.x - 1) / raster.pixels_per_unit.x,
+                    (raster.padding.y - 1) / raster.pixels_per_unit.y};
+  picture.uv_origin =
+      Vec2(static_cast<float>(area.x) + raster.padding.x, static_cast<float>(area.y + area.h) - raster.padding.y) *
+      texel;
+  picture.uv_per_unit = raster.pixels_per_unit * texel * Vec2(1, -1);
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer)
+    : sprite_atlas(renderer, 2048, 256 * kMegabyte), text_atlas(renderer, 1024, 32 * kMegabyte) {}
+
+void PictureCache::BeginFrame(float density, Haste frame_haste) {
+  plain_density = density;
+  haste = frame_haste;
+  time_spent = {};
+  earlier_wishes.swap(wishes);
+  wishes.clear();
+  if (sprite_atlas.NextFrame()) ForgetDropped();
+  if (text_atlas.NextFrame()) ForgetDropped();
+}
+
+const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
+  const MaterialLook* effect = item.look->effect == MaterialEffect::Plain ? nullptr : item.look;
+  TextEntry* entry = item.sprite ? nullptr : &EntryOf(*item.text);
+  Variants& variants = entry != nullptr ? entry->variants : VariantsOf(item.sprite);
+
+  const Picture* picture = Nearest(variants, density, effect);
+  if (picture == nullptr && haste == Haste::Live) {
+    // What first shows up small is mostly about to grow.
+    density = {std::max(density.x, plain_density), std::max(density.y, plain_density)};
+  }
+  if (picture == nullptr ||
+      (picture->slot.page && Mismatch(picture->density, density) > kTolerance && IsWorthRefining(variants, density))) {
+    picture = &variants.emplace_back(Make(item.sprite, entry != nullptr ? &entry->text : nullptr, density, effect));
+  }
+  if (picture->slot.page) (entry != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
+  return *picture;
+}
+
+void PictureCache::DrawAhead() {
+  const std::vector<Sprite>& named = NamedSprites();
+  ahead.insert(ahead.end(), named.begin() + static_cast<ptrdiff_t>(sprites_seen), named.end());
+  sprites_seen = named.size();
+
+  const Vec2 density(plain_density, plain_density);
+  for (; !ahead.empty() && time_spent < kAheadTime && !sprite_atlas.IsHalfFull(); ahead.pop_back()) {
+    Variants& variants = VariantsOf(ahead.back());
+    if (variants.empty() && !IsScenery(ahead.back().Source(), density)) {
+      variants.push_back(Make(ahead.back(), nullptr, density, nullptr));
+    }
+  }
+}
+
+PictureCache::Variants& PictureCache::VariantsOf(Sprite sprite) {
+  const size_t number = sprite.Source().number;
+  if (number >= sprites.size()) sprites.resize(number + 1);
+  return sprites[number];
+}
+
+PictureCache::TextEntry& PictureCache::EntryOf(const TextRenderer& shown) {
+  const TextStyle& style = shown.style;
+  const Color ink = shown.color.WithAlpha(1);
+  size_t key = std::hash<std::string_view>()(shown.text);
+  key = Mixed(key, {style.size, style.width, style.outline, ink.r, ink.g, ink.b});
+  for (;; ++key) {
+    const auto [place, added] = texts.try_emplace(key);
+    StyledText& text = place->second.text;
+    if (added) text = {shown.text, style, ink};
+    if (added || (text.words == shown.text && text.style == style && text.color == ink)) return place->second;
+  }
+}
+
+// A size that has lasted two frames has come to rest.
+bool PictureCache::IsWorthRefining(const Variants& variants, Vec2 density) {
+  if (haste == Haste::Still) return true;
+  const size_t wish =
+      Mixed(std::hash<const void*>()(&variants), {std::round(density.x * 64), std::round(density.y * 64)});
+  wishes.insert(wish);
+  return time_spent < kRefiningTime && earlier_wishes.contains(wish);
+}
+
+// What cannot be drawn is reported once and then left out.
+Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect) {
+  const Clock::time_point start = Clock::now();
+  Picture picture;
+  picture.density = density;
+  picture.effect = effect;
+  if (sprite && sprite.Source().text) text = &*sprite.Source().text;
+  const bool scenery = sprite && IsScenery(sprite.Source(), density);
+  const Vec2 fine = scenery ? density : density * Oversampling(plain_density);
+  const float spare = effect != nullptr ? effect->reach : 0;
+  Guarded(
+      [&] {
+        Raster raster = text != nullptr ? RasterizeText(*text, fine, spare) : RasterizeDrawing(sprite, fine, spare);
+        if (effect != nullptr) ApplyEffect(*effect, raster);
+        Place(raster, sprite ? sprite_atlas : text_atlas, picture);
+      },
+      [&] { return sprite ? sprite.Name() : text->words; });
+  time_spent += Clock::now() - start;
+  return picture;
+}
+
+void PictureCache::ForgetDropped() {
+  const auto dropped = [](const Picture& picture) { return picture.slot.page && !picture.slot.page->texture; };
+  for (Variants& variants : sprites) std::erase_if(variants, dropped);
+  for (auto& entry : texts) std::erase_if(entry.second.variants, dropped);
+  std::erase_if(texts, [](const auto& entry) { return entry.second.variants.empty(); });
+}
+
+}  // namespace kobalune

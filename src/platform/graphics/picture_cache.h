@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+#include "platform/graphics/atlas.h"
+#include "platform/graphics/raster.h"
+
+namespace kobalune {
+
+// A sprite or a text in an atlas, at one density and with one material's effect.
+struct Picture {
+  // None when it could not be drawn.
+  Atlas::Slot slot;
+  // The box, and how far around it there may be ink, in art units.
+  Vec2 size;
+  Vec2 margin;
+  // Maps art units from the bottom left of the box to texture coordinates.
+  Vec2 uv_origin;
+  Vec2 uv_per_unit;
+  Vec2 pixels_per_unit;
+
+  // What it was made for: screen pixels an art unit, and the material if that has an effect.
+  Vec2 density;
+  const MaterialLook* effect = nullptr;
+};
+
+// How much time a frame may spend on sharpness.
+enum class Haste {
+  // A picture that exists at another density stands in while its size changes or the frame has no time left.
+  Live,
+  // Everything is drawn at its exact density, however long that takes.
+  Still,
+};
+
+// Turns sprites and texts into pixels on first use, at the density at which they are shown, and keeps them.
+class PictureCache {
+ public:
+  explicit PictureCache(SDL_Renderer* renderer);
+
+  // `density` is the screen pixels of an art unit where nothing is scaled.
+  void BeginFrame(float density, Haste frame_haste);
+
+  // The picture for an item that is shown at `density`. The reference holds until the next call.
+  const Picture& Get(const DrawItem& item, Vec2 density);
+
+  // Spends a moment on sprites that content has named but no frame has shown yet, the latest first.
+  void DrawAhead();
+
+  size_t HeldBytes() const { return sprite_atlas.HeldBytes() + text_atlas.HeldBytes(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  using Variants = std::vector<Picture>;
+
+  struct TextEntry {
+    StyledText text;
+    Variants variants;
+  };
+
+  Variants& VariantsOf(Sprite sprite);
+  TextEntry& EntryOf(const TextRenderer& shown);
+  bool IsWorthRefining(const Variants& variants, Vec2 density);
+  Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
+  void ForgetDropped();
+
+  // Texts have an atlas of their own: counters fill it with pictures that are never shown again.
+  Atlas sprite_atlas;
+  Atlas text_atlas;
+  std::vector<Variants> sprites;
+  std::unordered_map<size_t, TextEntry> texts;
+
+  float plain_density = 1;
+  Haste haste = Haste::Still;
+  Clock::duration time_spent{};
+  // The densities that this frame and the one before did without.
+  std::unordered_set<size_t> wishes;
+  std::unordered_set<size_t> earlier_wishes;
+
+  std::vector<Sprite> ahead;
+  size_t sprites_seen = 0;
+};
+
+}  // namespace kobalune

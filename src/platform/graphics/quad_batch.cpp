@@ -1,0 +1,125 @@
+#include "platform/graphics/quad_batch.h"
+
+#include <algorithm>
+
+#include "engine/art/sprite_source.h"
+
+namespace kobalune {
+namespace {
+
+// Outlines and blurs reach no further out of a box than this, in art units.
+constexpr float kFurthestInk = 6;
+// Something flatter than this many pixels an art unit cannot be seen.
+constexpr float kFaintestDensity = 0.01F;
+
+// Light is added instead of covering by weakening the alpha of a premultiplied colour.
+SDL_Color VertexColor(Color color, float glow) {
+  const float alpha = std::min(color.a, 1.0F);
+  return ToSdl({color.r * alpha, color.g * alpha, color.b * alpha, alpha * (1 - glow)});
+}
+
+// How much a sliced sprite is magnified along the axes on which it has no borders.
+Vec2 Stretch(const DrawItem& item) {
+  if (item.mode != DrawMode::Sliced) return {1, 1};
+  const Borders& borders = item.sprite.Source().borders;
+  const Vec2 natural = item.sprite.Size();
+  return {borders.left + borders.right > 0 ? 1 : std::max(1.0F, item.size.x / natural.x),
+          borders.top + borders.bottom > 0 ? 1 : std::max(1.0F, item.size.y / natural.y)};
+}
+
+}  // namespace
+
+void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) {
+  view = world_to_screen;
+  visible = visible_pixels;
+  vertices.clear();
+  runs.clear();
+}
+
+void QuadBatch::Add(const DrawItem& item) {
+  Affine to_screen = view * item.placement;
+  if (!item.sprite && item.text == nullptr) return AddRectangle(to_screen, item.size);
+  to_screen.x_axis = to_screen.x_axis * kArtUnit;
+  to_screen.y_axis = to_screen.y_axis * kArtUnit;
+  const Vec2 density(to_screen.x_axis.Length(), to_screen.y_axis.Length());
+  if (!(density.x > kFaintestDensity && density.y > kFaintestDensity)) return;
+
+  // A text's size is not known before it has been set, so only sprites are left out for being off the screen.
+  Vec2 size = item.size / kArtUnit;
+  const Vec2 reach(2 * kFurthestInk, 2 * kFurthestInk);
+  if (item.sprite && !to_screen.Bounds(size * (Vec2(0.5F, 0.5F) - item.pivot), size + reach).Overlaps(visible)) return;
+
+  const Picture& picture = pictures.Get(item, density * Stretch(item));
+  if (!picture.slot.page) return;
+  if (item.mode == DrawMode::Simple) size = picture.size;
+  to_screen.origin -= to_screen.Direction(size * item.pivot);
+  Cut(item, picture);
+  AddQuads(to_screen, picture, VertexColor(item.color, item.look->glow));
+}
+
+void QuadBatch::AddRectangle(const Affine& to_screen, Vec2 size) {
+  columns.assign(1, {-size.x / 2, size.x / 2});
+  rows.assign(1, {-size.y / 2, size.y / 2});
+  AddQuads(to_screen, {}, ToSdl({}));
+}
+
+void QuadBatch::Cut(const DrawItem& item, const Picture& picture) {
+  const Vec2 natural = picture.size;
+  const Vec2 margin = picture.margin;
+  if (item.mode == DrawMode::Simple) {
+    columns.assign(1, {-margin.x, natural.x + margin.x, -margin.x, natural.x + margin.x});
+    rows.assign(1, {-margin.y, natural.y + margin.y, -margin.y, natural.y + margin.y});
+    return;
+  }
+  const Borders& borders = item.sprite.Source().borders;
+  const Vec2 drawn = item.size / kArtUnit;
+  const bool tiled = item.mode == DrawMode::Tiled;
+  const Vec2 half_texel(0.5F / picture.pixels_per_unit.x, 0.5F / picture.pixels_per_unit.y);
+  CutSlices({natural.x, drawn.x, borders.left, borders.right, margin.x, tiled, half_texel.x}, columns);
+  CutSlices({natural.y, drawn.y, borders.bottom, borders.top, margin.y, tiled, half_texel.y}, rows);
+}
+
+void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color) {
+  const auto corner = [&](Vec2 point, Vec2 source) {
+    const Vec2 pixel = to_screen.Point(point);
+    const Vec2 uv = picture.uv_origin + source * picture.uv_per_unit;
+    vertices.push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
+  };
+  for (const Slice& row : rows) {
+    for (const Slice& column : columns) {
+      corner({column.from, row.from}, {column.source_from, row.source_from});
+      corner({column.to, row.from}, {column.source_to, row.source_from});
+      corner({column.to, row.to}, {column.source_to, row.source_to});
+      corner({column.from, row.to}, {column.source_from, row.source_to});
+    }
+  }
+  for (auto first = static_cast<int>(indices.size() / 6 * 4); first < std::ssize(vertices); first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  SDL_Texture* texture = picture.slot.page ? picture.slot.page->texture.get() : nullptr;
+  if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, 0});
+  runs.back().end = vertices.size();
+}
+
+void QuadBatch::Draw(SDL_Renderer* renderer) const {
+  size_t first = 0;
+  for (const Run& run : runs) {
+    const auto count = static_cast<int>(run.end - first);
+    SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, count, indices.data(), count / 4 * 6);
+    first = run.end;
+  }
+}
+
+SDL_Rect QuadBatch::Bounds() const {
+  Box box{visible.max, visible.min};
+  for (const SDL_Vertex& vertex : vertices) {
+    const float x = std::clamp(vertex.position.x, visible.min.x, visible.max.x);
+    const float y = std::clamp(vertex.position.y, visible.min.y, visible.max.y);
+    box = {{std::min(box.min.x, x), std::min(box.min.y, y)}, {std::max(box.max.x, x), std::max(box.max.y, y)}};
+  }
+  const auto left = static_cast<int>(box.min.x);
+  const auto top = static_cast<int>(box.min.y);
+  return {left, top, static_cast<int>(std::ceil(box.max.x)) - left, static_cast<int>(std::ceil(box.max.y)) - top};
+}
+
+}  // namespace kobalune

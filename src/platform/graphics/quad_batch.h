@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/slicing.h"
+#include "platform/graphics/picture_cache.h"
+
+namespace kobalune {
+
+// Turns items into textured quads, and draws each run of them that shares a texture in one call.
+class QuadBatch {
+ public:
+  explicit QuadBatch(PictureCache& cache) : pictures(cache) {}
+
+  // Empties the batch. `world_to_screen` gives pixels; what lies outside `visible_pixels` is left out.
+  void Begin(const Affine& world_to_screen, const Box& visible_pixels);
+  void Add(const DrawItem& item);
+  void Draw(SDL_Renderer* renderer) const;
+
+  // The visible pixels that the quads may touch.
+  SDL_Rect Bounds() const;
+
+  // The quads from the end of the run before up to `end`, counted in vertices.
+  struct Run {
+    SDL_Texture* texture;
+    size_t end;
+  };
+  const std::vector<Run>& Runs() const { return runs; }
+  const std::vector<SDL_Vertex>& Vertices() const { return vertices; }
+
+ private:
+  void AddRectangle(const Affine& to_screen, Vec2 size);
+  void Cut(const DrawItem& item, const Picture& picture);
+  void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color);
+
+  PictureCache& pictures;
+  Affine view;
+  Box visible;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Run> runs;
+  std::vector<Slice> columns;
+  std::vector<Slice> rows;
+};
+
+}  // namespace kobalune

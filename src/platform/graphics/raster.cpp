@@ -1,0 +1,77 @@
+#include "platform/graphics/raster.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+
+#include "engine/art/sprite_source.h"
+#include "engine/art/svg_composer.h"
+#include "platform/graphics/typesetter.h"
+
+namespace kobalune {
+namespace {
+
+// Every graphics card in use takes a texture of 4096 pixels a side.
+constexpr float kLongestSide = 4080;
+
+float WholePixelDensity(float length, float margin, float density) {
+  const float allowed = std::min(density, kLongestSide / (length + 2 * margin));
+  return std::max(1.0F, std::round(length * allowed)) / length;
+}
+
+float Padding(float margin, float density) { return std::ceil(margin * density) + Raster::kClearRim; }
+
+}  // namespace
+
+Raster::Raster(Vec2 box_size, float margin, Vec2 density)
+    : size(box_size),
+      pixels_per_unit(WholePixelDensity(size.x, margin, density.x), WholePixelDensity(size.y, margin, density.y)),
+      padding(Padding(margin, pixels_per_unit.x), Padding(margin, pixels_per_unit.y)),
+      image(RoundToInt(size.x * pixels_per_unit.x + 2 * padding.x),
+            RoundToInt(size.y * pixels_per_unit.y + 2 * padding.y)) {}
+
+Image::Pen Raster::NewPen() const {
+  Image::Pen pen = image.NewPen();
+  cairo_rectangle(pen.get(), kClearRim, kClearRim, image.Width() - 2 * kClearRim, image.Height() - 2 * kClearRim);
+  cairo_clip(pen.get());
+  cairo_translate(pen.get(), padding.x, padding.y);
+  cairo_scale(pen.get(), pixels_per_unit.x, pixels_per_unit.y);
+  return pen;
+}
+
+Raster RasterizeDrawing(Sprite drawing, Vec2 density, float spare) {
+  const SpriteSource& source = drawing.Source();
+  const std::string svg = ComposeSvg(drawing);
+  Raster raster(*source.size, kInkBleed + spare, density);
+
+  g_autoptr(GError) error = nullptr;
+  const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+  const RsvgRectangle box{0, 0, raster.size.x, raster.size.y};
+  if (handle != nullptr) rsvg_handle_render_document(handle.get(), raster.NewPen().get(), &box, &error);
+  if (error != nullptr) source.shape.node->place.Fail(fmt::format("this cannot be drawn: {}", error->message));
+  return raster;
+}
+
+Raster RasterizeText(const StyledText& text, Vec2 density, float spare) {
+  // Accents and Thai marks reach out of their lines by up to this part of the size.
+  constexpr float kOverhang = 0.35F;
+  const SetText set(text.words, text.style);
+  const Vec2 size = set.Metrics().size;
+  Raster raster({std::max(size.x, 1.0F), size.y}, text.style.size * kOverhang + text.style.outline + spare, density);
+
+  const Image::Pen pen = raster.NewPen();
+  set.Trace(pen.get());
+  if (text.style.outline > 0) {
+    SetPenColor(pen.get(), text.style.outline_color);
+    cairo_set_line_width(pen.get(), 2 * text.style.outline);
+    cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(pen.get());
+  }
+  SetPenColor(pen.get(), text.color);
+  cairo_fill(pen.get());
+  return raster;
+}
+
+}  // namespace kobalune

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/art/material.h"
+#include "engine/art/sprite.h"
+#include "engine/art/strings.h"
+#include "platform/graphics/image.h"
+
+namespace kobalune {
+
+// Ink this far outside a sprite's box is still drawn, in art units.
+constexpr float kInkBleed = 1;
+
+// A picture as pixels. Its box lies on whole pixels, with an equal padding on opposite sides.
+struct Raster {
+  // The padding ends in this many clear pixels, so that smooth sampling fades out and never reads a neighbour.
+  static constexpr int kClearRim = 2;
+
+  // Empty pixels for a box of `box_size` and `margin` around it (both in art units), at about `density` pixels a unit.
+  Raster(Vec2 box_size, float margin, Vec2 density);
+
+  // Draws in art units from the top left of the box, and leaves the rim clear.
+  Image::Pen NewPen() const;
+
+  Vec2 size;
+  Vec2 pixels_per_unit;
+  Vec2 padding;
+  Image image;
+};
+
+// `density` is in pixels an art unit, along each axis. `spare` widens the margin, in art units.
+Raster RasterizeDrawing(Sprite drawing, Vec2 density, float spare = 0);
+Raster RasterizeText(const StyledText& text, Vec2 density, float spare = 0);
+
+// The raster needs a spare margin of the material's reach.
+void ApplyEffect(const MaterialLook& look, Raster& raster);
+
+}  // namespace kobalune

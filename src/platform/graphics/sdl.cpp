@@ -1,0 +1,60 @@
+#include "platform/graphics/sdl.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace kobalune {
+namespace {
+
+SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+void ThrowSdlError(std::string_view problem) {
+  throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+SdlVideo::SdlVideo(Driver driver) {
+  if (driver == Driver::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display to open a window on");
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlPtr<SDL_Renderer> NewRenderer(SDL_Window* window, Uint32 flags) {
+  if (window == nullptr) ThrowSdlError("the window cannot be opened");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SdlPtr<SDL_Renderer> renderer(
+      SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer) ThrowSdlError("there is no OpenGL driver to draw with");
+  return renderer;
+}
+
+HiddenWindow::HiddenWindow(Vec2 size)
+    : window(SDL_CreateWindow("", 0, 0, RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL)),
+      renderer(NewRenderer(window.get())) {}
+
+Vec2 OutputSize(SDL_Renderer* renderer) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  return {static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+SDL_BlendMode ScalingBlend(SDL_BlendFactor kept) { return Blend(SDL_BLENDFACTOR_ZERO, kept); }
+
+SdlPtr<SDL_Texture> NewTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+  const SDL_BlendMode over = Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+  if (!texture || SDL_SetTextureBlendMode(texture.get(), over) != 0) ThrowSdlError("a texture cannot be made");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace kobalune

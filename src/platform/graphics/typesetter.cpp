@@ -1,0 +1,135 @@
+#include "platform/graphics/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <array>
+#include <string>
+
+namespace kobalune {
+namespace {
+
+// Text is laid out this much larger than in art units, where rounding no longer shows.
+constexpr float kLayoutScale = 16;
+constexpr float kPangoUnits = kLayoutScale * PANGO_SCALE;
+
+// A text that does not fit shrinks in steps, down to 60 % of its size.
+constexpr float kShrinkStep = 0.04F;
+constexpr int kShrinkSteps = 10;
+
+// How far the baseline lies below the middle of a line, as a part of the size: half the height of a capital.
+constexpr float kBaselineDrop = 0.36F;
+
+struct Script {
+  std::string_view language;
+  // The same character is drawn differently in Japan, China and Korea, so each language puts its own font first.
+  const char* family;
+  const char* locale;
+  // From one line to the next, as a part of the size.
+  float line_pitch;
+};
+
+constexpr std::array kScripts = {
+    Script{"en", "Comfortaa", "en", 1.2F},
+    Script{"ja", "MotoyaLMaru", "ja", 1.25F},
+    Script{"zh-Hans", "WenQuanYi Micro Hei", "zh-cn", 1.25F},
+    Script{"zh-Hant", "WenQuanYi Micro Hei", "zh-tw", 1.25F},
+    Script{"ko", "NanumSquareRound", "ko", 1.25F},
+    Script{"th", "Loma", "th", 1.4F},
+};
+
+const Script& ScriptOf(std::string_view language) {
+  for (const Script& script : kScripts) {
+    if (script.language == language) return script;
+  }
+  return kScripts.front();
+}
+
+PangoContext* NewContext() {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  return context;
+}
+
+PangoLayout* NewLayout() {
+  static PangoContext* const context = NewContext();
+  return pango_layout_new(context);
+}
+
+void SetFont(PangoLayout* layout, const Script& script, float size) {
+  const std::string families =
+      std::string("Quicksand,") + script.family + ",Comfortaa,NanumSquareRound,WenQuanYi Micro Hei,MotoyaLMaru,Loma";
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
+  pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+  pango_attr_list_insert(attributes, pango_attr_size_new_absolute(RoundToInt(size * kPangoUnits)));
+  pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(script.locale)));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+class FontMeasurer : public TextMeasurer {
+ public:
+  TextMetrics Measure(std::string_view text, const TextStyle& style) override { return SetText(text, style).Metrics(); }
+};
+
+}  // namespace
+
+SetText::SetText(std::string_view words, const TextStyle& style) : layout(NewLayout(), g_object_unref) {
+  constexpr std::array kAlignments = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+  pango_layout_set_text(layout.get(), std::string(words).c_str(), -1);
+  pango_layout_set_alignment(layout.get(), kAlignments.at(static_cast<size_t>(style.align)));
+  if (style.width > 0) pango_layout_set_width(layout.get(), RoundToInt(style.width * kPangoUnits));
+
+  metrics.overflows = true;
+  for (int step = 0; step <= kShrinkSteps && metrics.overflows; ++step) {
+    metrics.overflows = !FitsAt(style.size * (1 - kShrinkStep * static_cast<float>(step)), style);
+  }
+  metrics.missing_glyphs = pango_layout_get_unknown_glyphs_count(layout.get());
+}
+
+bool SetText::FitsAt(float font_size, const TextStyle& style) {
+  const Script& script = ScriptOf(style.language);
+  size = font_size;
+  line_pitch = size * script.line_pitch;
+  SetFont(layout.get(), script, size);
+
+  PangoRectangle extent;
+  pango_layout_get_extents(layout.get(), nullptr, &extent);
+  left = extent.x;
+  metrics.size = {static_cast<float>(extent.width) / kPangoUnits,
+                  static_cast<float>(pango_layout_get_line_count(layout.get())) * line_pitch};
+  // The air above the first line and below the last may stick out of the box.
+  const float inked_height = metrics.size.y - (line_pitch - size);
+  constexpr float kRounding = 0.01F;
+  return (style.width <= 0 || metrics.size.x <= style.width + kRounding) &&
+         (style.height <= 0 || inked_height <= style.height + kRounding);
+}
+
+// Lines are spaced evenly here, because each fallback font would ask for a height of its own.
+void SetText::Trace(cairo_t* pen) const {
+  cairo_save(pen);
+  cairo_scale(pen, 1 / kLayoutScale, 1 / kLayoutScale);
+  PangoLayoutIter* line = pango_layout_get_iter(layout.get());
+  float baseline = line_pitch / 2 + size * kBaselineDrop;
+  do {
+    PangoRectangle extent;
+    pango_layout_iter_get_line_extents(line, nullptr, &extent);
+    cairo_move_to(pen, pango_units_to_double(extent.x - left), baseline * kLayoutScale);
+    pango_cairo_layout_line_path(pen, pango_layout_iter_get_line_readonly(line));
+    baseline += line_pitch;
+  } while (pango_layout_iter_next_line(line) != FALSE);
+  pango_layout_iter_free(line);
+  cairo_restore(pen);
+}
+
+void UseRealFonts() {
+  static FontMeasurer measurer;
+  SetTextMeasurer(&measurer);
+}
+
+}  // namespace kobalune

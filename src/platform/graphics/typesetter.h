@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/art/text_style.h"
+#include "platform/graphics/image.h"
+
+using PangoLayout = struct _PangoLayout;
+
+namespace kobalune {
+
+// Words broken into lines and fitted into their style's box. The result is the same at every screen density.
+class SetText {
+ public:
+  SetText(std::string_view words, const TextStyle& style);
+
+  const TextMetrics& Metrics() const { return metrics; }
+
+  // Adds the letters' outlines to the pen's path, in art units from the top left of the text.
+  void Trace(cairo_t* pen) const;
+
+ private:
+  bool FitsAt(float font_size, const TextStyle& style);
+
+  std::unique_ptr<PangoLayout, void (*)(void*)> layout;
+  TextMetrics metrics;
+  float size = 0;
+  float line_pitch = 0;
+  int left = 0;
+};
+
+// Makes `MeasureText` use the real fonts. They are not loaded until the first text is measured.
+void UseRealFonts();
+
+}  // namespace kobalune

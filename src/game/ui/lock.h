@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/ui/lock_type.h"
+#include "game/ui/widget.h"
+
+namespace kobalune {
+
+class Territory;
+
+// The padlock of a feature that is still closed.
+class Lock : public Widget {
+ public:
+  using Types = LockType;
+
+  // A child "veil" of the parent is shown for as long as the padlock is shut.
+  static Ref<Lock> Create(Ref<Object> parent, Vec2 pos, LockType type);
+
+  // Shakes its head.
+  void Deny();
+  // Springs open and goes.
+  void Unlock();
+
+  // Draws it inside a framed screen, or over the villa.
+  void FieldMask(int order_in_layer);
+  void FieldMaskVilla(int order_in_layer);
+  // Draws it among a territory's background.
+  void SetTerritory(Ref<Territory> host);
+  void RemoveTerritory();
+  void SetTouchEvent(Vec2 size, Callback<> action);
+
+  LockType type = LockType::None;
+
+ private:
+  void Restyle(int order_in_layer, Layer layer, MaskMode mask);
+
+  Ref<SpriteRenderer> body;
+  Ref<SpriteRenderer> handle;
+  Ref<Object> veil;
+  Ref<Territory> territory;
+};
+
+}  // namespace kobalune

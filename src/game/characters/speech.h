@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "game/characters/speech_pattern.h"
+#include "game/data/corner.h"
+
+namespace kobalune {
+
+class Manager;
+
+// A balloon that types one of the game's short sayings, stays a while and removes itself. Its origin is at its tail.
+class Speech final : public Component {
+ public:
+  using TextPattern = SpeechPattern;
+
+  static constexpr Vec2 CharacterPos{0.05F, 0.25F};
+  // As an expiry time: the balloon stays until it is removed.
+  static constexpr float kForever = -1;
+
+  // A balloon that the scene draws above everything else.
+  static Ref<Speech> Create(Ref<Manager> manager, Ref<Object> parent);
+  // A balloon with a fixed draw order.
+  static Ref<Speech> Create(Ref<Manager> manager, Ref<Object> parent, int order_in_layer);
+
+  // Types a letter every `interval` seconds. `on_end` is called when the balloon expires or is removed.
+  void SetText(TextPattern pattern, float interval, float expire_time, Callback<Ref<Speech>> on_end = {});
+  void SetExpireTime(float expire_time) { stay_time = expire_time; }
+  void Update() override;
+  void Remove();
+  // It has expired or been removed, and goes at the end of the frame.
+  bool IsGone() const { return state == State::Gone; }
+
+  int SetOrderInLayer(int order_in_layer);
+  void SetSortingLayer(SortingLayer layer);
+  void CustomMask(MaskMode mask, Layer layer);
+  void SetFieldMask() { CustomMask(MaskMode::Inside, Layer::Field); }
+  // The balloon hides while it does not fit into this rectangle of the world.
+  void SetMask(Vec2 lower_left, Vec2 size);
+  // Makes the balloon reach out to the left of its tail.
+  void SetOpposite();
+  List<Ref<Renderer>> GetRenderers() const { return {bg, text}; }
+
+  TextPattern text_pattern = TextPattern::None;
+  Ref<SpriteRenderer> bg;
+  Ref<TextRenderer> text;
+
+ private:
+  enum class State { None, Running, Finished, Gone };
+
+  static Ref<Speech> Make(Ref<Manager> manager, Ref<Object> parent);
+  void TypeLetter();
+  void ShowIfFitting();
+  void CentreText();
+
+  Ref<Manager> m;
+  State state = State::None;
+  std::string typing_text;
+  size_t length = 0;  // letters typed so far
+  float elapsed_time = 0;
+  float letter_time = 0;
+  float stay_time = kForever;
+  Callback<Ref<Speech>> callback;
+  std::optional<Corner> mask_corner;
+};
+
+}  // namespace kobalune

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/furniture/furniture_type.h"
+
+namespace kobalune {
+
+class ButtonObject;
+class CustomText;
+
+// The pop-up that offers to buy or sell one item.
+class FieldSales {
+ public:
+  // A tap on the pop-up's own object runs `closed_callback`.
+  FieldSales(Ref<Object> popup, Callback<> closed_callback);
+
+  // For an item on the right-hand side.
+  void SetPriceReversed();
+  void SetBgColor(Color color) { bg->color = color; }
+  void SetIcon(FurnitureType type);
+  void DisabledIcon() { icon->Owner()->SetActive(false); }
+
+  Ref<Object> root;
+  Ref<CustomText> text;
+  Ref<ButtonObject> ok;
+  Ref<ButtonObject> cancel;
+  Ref<SpriteRenderer> price_bg;
+  Ref<SpriteRenderer> bg;
+  Ref<SpriteRenderer> icon;
+};
+
+}  // namespace kobalune

@@ -82,7 +82,6 @@ class Data {
   Language lang = Language::En;
   float bgm_volume = 1;
   float se_volume = 1;
-  int date_popular_food = 0;
   int interstitial_count = 0;
   float main_camera_size = 0;
   bool level_up = false;  // the last answer of `IsWorkerLevelUp`
@@ -166,6 +165,7 @@ class Data {
   bool IsStayWorkArea(int id) const;
   static constexpr int GetParttimerMax(int area) { return area >= 0 && area < Area::MOUNTAINOUS ? 4 : 3; }
   void SaveParttimer(const Array<List<int>, Area::MAX>& parttimer_list);
+  void WriteParttimers(int area) const;
 
   // Their growth and jobs.
   int GetNextExp(int id) const;
@@ -206,7 +206,6 @@ class Data {
   void SetStoreFinishedAppearance(int area);
   void SetStockSales(int area, int coins);
   static constexpr FoodType FoodByArea(int area) { return FoodSet[area]; }
-  void SetPopularFood();
   // Paints the wagon of the area that the player is in.
   void SetWagonColor(const List<Color>& colors);
 
@@ -240,7 +239,8 @@ class Data {
 
   // The furniture of the place where the player is. Registering gives a new piece its slot; false when none is free.
   bool RegistFurnitureLayoutData(const Ref<Furniture>& furniture);
-  void SetFurnitureLayoutData(const LayoutInfo& info);
+  // The same for a bare record. Answers its slot, or -1.
+  int SetFurnitureLayoutData(LayoutInfo info);
   void RemoveFurnitureLayoutData(int unique_id);
   bool IsSetFurniture() const;
   // A slot of an area, and one of the villa; null when it is empty.

@@ -53,7 +53,7 @@ void Data::LoadPlayer() {
 
   const Stored language(LANG);
   lang = language.Member(Language::None);
-  if (lang == Language::None) lang = LanguageOf(Host::Locale());
+  if (lang == Language::None) lang = LanguageOf(GetHost().Locale());
   if (language.Int(-1) == -1) language.Write(lang);
 }
 

@@ -14,15 +14,15 @@ Stored Stored::After(int steps) const {
   return other;
 }
 
-int Stored::Int(int fallback) const { return Settings::GetInt(Name(), fallback); }
+int Stored::Int(int fallback) const { return GetStore().FindInt(Name()).value_or(fallback); }
 
 float Stored::Float(float fallback) const {
-  const float value = Settings::GetFloat(Name(), fallback);
+  const float value = GetStore().FindFloat(Name()).value_or(fallback);
   return std::isfinite(value) ? value : fallback;
 }
 
 int64_t Stored::Time(int64_t fallback) const {
-  const int64_t moment = ParseInt64(Settings::GetString(Name(), "")).value_or(-1);
+  const int64_t moment = ParseInt64(GetStore().FindString(Name()).value_or("")).value_or(-1);
   return moment < 0 ? fallback : moment;
 }
 
@@ -45,9 +45,9 @@ int Stored::Between(int first, int last, int fallback) const {
   return fallback;
 }
 
-void Stored::Write(int value) const { Settings::SetInt(Name(), value); }
-void Stored::Write(float value) const { Settings::SetFloat(Name(), value); }
-void Stored::WriteTime(int64_t moment) const { Settings::SetString(Name(), std::to_string(moment)); }
+void Stored::Write(int value) const { GetStore().SetInt(Name(), value); }
+void Stored::Write(float value) const { GetStore().SetFloat(Name(), value); }
+void Stored::WriteTime(int64_t moment) const { GetStore().SetString(Name(), std::to_string(moment)); }
 
 void Stored::Write(const ClothesSet& outfit) const {
   for (const ClothesType type : EnumValues<ClothesType>()) After(ToInt(type)).Write(outfit.GetValue(type));

@@ -150,7 +150,7 @@ class ViewReader {
   int parents_ = 0;
 };
 
-// One item of a design. Lists show it with the middle of its drawing on their line.
+// One item of a design. In lists and in the shop it stands on the lower edge of its drawing.
 PartsData ReadDesign(Fields& design, const std::string& sheet, const std::string& look) {
   PartsData piece;
   bool movable = true;
@@ -167,7 +167,7 @@ PartsData ReadDesign(Fields& design, const std::string& sheet, const std::string
     const PartsList view = reader.ReadView(fields, movable);
     for (const Dir dir : dirs) piece.set[dir] = view;
     if (dirs.Contains(Dir::Left)) piece.set[Dir::Right] = Mirrored(view);
-    if (dirs.Contains(piece.ui_dir)) piece.ui_pos_y = -reader.Ink().Center().y;
+    if (dirs.Contains(piece.ui_dir)) piece.ui_pos_y = -reader.Ink().min.y;
   });
   design("ui_pos_y", piece.ui_pos_y);
   if (!piece.set[piece.ui_dir].reg) design.Node().place.Fail("there is no view for ui_dir");

@@ -1,0 +1,35 @@
+#pragma once
+
+// All of the engine that the game uses.
+
+#include <fmt/core.h>
+
+#include "engine/art/material.h"
+#include "engine/art/sprite.h"
+#include "engine/art/strings.h"
+#include "engine/audio/audio_source.h"
+#include "engine/clips/clip_player.h"
+#include "engine/contacts/box_collider.h"
+#include "engine/content/fields.h"
+#include "engine/content/template.h"
+#include "engine/core/callback.h"
+#include "engine/core/color.h"
+#include "engine/core/enums.h"
+#include "engine/core/list.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/text.h"
+#include "engine/core/vec.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/particle_system.h"
+#include "engine/draw/sprite_mask.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/text_renderer.h"
+#include "engine/objects/component.h"
+#include "engine/objects/object.h"
+#include "engine/objects/scenes.h"
+#include "engine/system/input.h"
+#include "engine/system/platform.h"
+#include "engine/system/random.h"
+#include "engine/system/store.h"
+#include "engine/system/time.h"

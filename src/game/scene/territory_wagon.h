@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/data/paint_parts.h"
+#include "game/scene/territory.h"
+
+namespace kobalune {
+
+class ColorObject;
+class Crepe;
+class Drink;
+class SoundUnit;
+class Trash;
+
+// A part of the wagon: its body, roof or window, or its kitchen seen from within. Each part plays its share of the
+// arrival show.
+class TerritoryWagon : public Territory {
+ public:
+  enum class State { None, Running, Appearance, Arrival, PreOpen, Open, PostOpen, Max };
+
+  void Declare(Fields& fields) override;
+  void Init(Ref<Manager> manager) override;
+  int SetOrderInLayer(int order_in_layer) override;
+  void OpenDoor(bool open) override;
+  void SlideDoor(bool open) override { OpenDoor(open); }
+  // Redraws a crepe from its saved plate.
+  void CrepeSync(int plate);
+
+  // Paint is tried out, and then either kept or taken back.
+  void SetColor(WagonColorParts parts, Color color);
+  void FixColor(WagonColorParts parts) { fix_color[parts] = shown_color[parts]; }
+  void CancelColor(WagonColorParts parts) { SetColor(parts, fix_color[parts]); }
+
+  // The arrival show (territory_wagon_show.cpp).
+  void SetFirstAppearance();
+  void Update() override;
+  // The main dog greets, and the area counts as visited.
+  void FinishAppearance();
+
+  State state = State::None;
+  // Unless authored, these are found below the territory.
+  List<Ref<Crepe>> crepes = List<Ref<Crepe>>(3);
+  List<Ref<Drink>> drinks = List<Ref<Drink>>(2);
+  Ref<Trash> trash;
+  List<Ref<Object>> customers;  // in the kitchen, where food is dropped for each counter
+
+ private:
+  void CreateIgnoreFurniture(std::string_view name);
+  void SetWagonShadow();
+  void GatherPaint();
+  void InitFood();
+  // Gives the saved paint to everything on and below `object`.
+  void SetColorObject(Ref<Object> object);
+
+  bool IsUpright() const;
+  State StateOf(Type part) const;
+  bool HasWaited(float seconds);
+  void StartEngine(Vec2 exhaust, float smoke_seconds, float smoke_angle);
+  void ShowRoof(Ref<Object> roof);
+  bool FadeRoof();
+  void ShowWindow(Template look, Vec2 shadow_pos, Vec2 shadow_size);
+  void Drive();
+  void UpdateWindow();
+  void UpdateRoof();
+  void UpdateBody();
+  void UpdateSidewaysBody();
+
+  EnumArray<WagonColorParts, List<Ref<ColorObject>>> color_list;
+  EnumArray<WagonColorParts, Color> shown_color;
+  EnumArray<WagonColorParts, Color> fix_color;
+
+  Ref<FurnitureParts> entrance_front;
+  Ref<Renderer> kitchen_plate;  // the crepes are drawn just above it
+  Ref<Object> door;             // shown while closed
+  Ref<SoundUnit> sound;
+  Ref<SpriteRenderer> window_shadow;
+  Vec2 default_window_shadow_pos;
+  Vec2 default_window_shadow_size;
+
+  Vec2 default_pos;
+  Vec2 appearance_pos;         // the drive starts at this x or this y
+  Ref<Renderer> wagon_2_body;  // a sideways wagon's roof is drawn just above it
+  Ref<Object> openning_obj;    // the roof or window of the show
+  Ref<Object> smoke;           // until it has its draw order
+  float elapsed_time = 0;
+};
+
+}  // namespace kobalune

@@ -8,6 +8,7 @@ namespace kobalune {
 class ColorObject;
 class Crepe;
 class Drink;
+class DropArea;
 class SoundUnit;
 class Trash;
 
@@ -41,7 +42,7 @@ class TerritoryWagon : public Territory {
   List<Ref<Crepe>> crepes = List<Ref<Crepe>>(3);
   List<Ref<Drink>> drinks = List<Ref<Drink>>(2);
   Ref<Trash> trash;
-  List<Ref<Object>> customers;  // in the kitchen, where food is dropped for each counter
+  List<Ref<DropArea>> customers;  // in the kitchen, where food is dropped for each counter
 
  private:
   void CreateIgnoreFurniture(std::string_view name);

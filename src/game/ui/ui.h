@@ -12,7 +12,10 @@ namespace kobalune {
 
 class BoneBox;
 class ButtonObject;
+class Crepe;
+class Drink;
 class Field;
+class Food;
 class Fridge;
 class Manager;
 class TouchEvent;
@@ -83,6 +86,21 @@ class UI : public Component {
   static Ref<Fridge> CreateFridgeForHarvest(Ref<Field> harvest_field);
   static void RemoveFridge();
   static Ref<Fridge> GetFridge();
+
+  // What is dragged in the kitchen tells its targets through these. `Fix` is the drop.
+  static void FoodCarry(Ref<Food> food);
+  static void FoodFitInFridge(Ref<Food> food);
+  static void FoodFitInTrash(Ref<Food> food);
+  static void FoodOutOfArea(Ref<Food> food);
+  static void FixFoodFitInFridge(Ref<Food> food);
+  static void FixFoodFitInTrash(Ref<Food> food);
+  static void FixFoodFitInPlate(Ref<Food> food);
+  static void CrepeFitInTrash();
+  static void CrepeOutOfArea();
+  static void FixCrepeFitInTrash();
+  // True when the customer at that counter has taken the item.
+  static bool FixCrepeFitInCustomers(Ref<Crepe> crepe, int counter);
+  static bool FixDrinkFitInCustomers(Ref<Drink> drink, int counter);
 
   // The counters. Callers change the saved numbers themselves and call these to show it.
 

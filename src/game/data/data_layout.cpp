@@ -1,5 +1,7 @@
 #include "game/data/data.h"
 #include "game/data/stored.h"
+#include "game/furniture/furniture.h"
+#include "game/scene/territory.h"
 
 namespace kobalune {
 namespace {
@@ -118,6 +120,12 @@ List<LayoutInfo> LayoutFurnitureData::DefaultLayout(Place place, int number) {
 void Data::LoadLayoutFurnitureData() {
   for (int area = 0; area < Area::MAX; ++area) layout_furniture_data.areas[area] = ReadLayout(Place::WORK_AREA, area);
   layout_furniture_data.villas[main_villa] = ReadLayout(Place::VILLA_AREA, ToInt(main_villa));
+}
+
+bool Data::RegistFurnitureLayoutData(const Ref<Furniture>& furniture) {
+  Furniture& piece = *furniture;
+  piece.unique_id = SetFurnitureLayoutData({piece.unique_id, piece.type, piece.id, piece.dir, piece.Owner()->position, piece.territory->id, piece.reference_unique_id});
+  return piece.unique_id != -1;
 }
 
 int Data::SetFurnitureLayoutData(LayoutInfo info) {

@@ -159,6 +159,7 @@ PartsData ReadDesign(Fields& design, const std::string& sheet, const std::string
   design("default_purpose", piece.default_purpose);
   design("ui_dir", piece.ui_dir);
   design("movable", movable);
+  design("clip", piece.clip);
   design.TakeElements("item");
   ReadEach(design, "view", [&](Fields& fields) {
     List<Dir> dirs;

@@ -4,6 +4,7 @@ namespace kobalune {
 
 // The ways of drawing a sprite.
 enum class MaterialType {
+  None = -1,
   Character,
   Overlay,
   Blur,

@@ -78,7 +78,7 @@ struct Array {
     return array;
   }
 
-  constexpr bool operator==(const Array&) const = default;
+  bool operator==(const Array&) const = default;
   constexpr T& operator[](Index auto index) { return items[CheckedIndex(index, N)]; }
   constexpr const T& operator[](Index auto index) const { return items[CheckedIndex(index, N)]; }
   constexpr T* begin() { return items; }

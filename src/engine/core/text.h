@@ -11,6 +11,9 @@ namespace kobalune {
 
 std::string_view Trim(std::string_view text);
 
+// For names; only ASCII letters change.
+std::string Lowercase(std::string_view text);
+
 // The trimmed pieces between separators; none for a blank text.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

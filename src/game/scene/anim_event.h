@@ -9,7 +9,7 @@ class AnimEvent : public Component {
  public:
   void Declare(Fields& fields) override;
   void OnMessage(Message& message) override;
-  void OnCreate() override;
+  void OnStart() override;
   void Update() override;
 
   void Event(int index);

@@ -63,7 +63,7 @@ class Manager : public Component {
   // The back key (manager_back_key.cpp).
   void BackKey();
   virtual void PushBackKey();
-  void OnBackGround();
+  static void OnBackGround();
 
   // Figures (manager_characters.cpp). The static operations also know of those on the open screen.
   static Ref<Character> AddCharacter(CharacterType type, int id, Purpose purpose);

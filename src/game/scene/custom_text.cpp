@@ -1,0 +1,7 @@
+#include "game/scene/custom_text.h"
+
+namespace kobalune {
+
+KOBALUNE_COMPONENT(CustomText);
+
+}  // namespace kobalune

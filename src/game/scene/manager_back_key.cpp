@@ -1,0 +1,34 @@
+#include "game/scene/manager.h"
+
+#include "game/data/utils.h"
+#include "game/scene/loading.h"
+#include "game/scene/touch_manager.h"
+#include "game/services/web_mediator.h"
+#include "game/staff/select_dog.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_mission.h"
+
+namespace kobalune {
+
+void Manager::BackKey() {
+  if (!Input::IsBackPressed()) return;
+  Utils::Log("///////////Push Buck Key///////////");
+  PushBackKey();
+}
+
+// Closes the topmost thing that is open, one thing a press.
+void Manager::PushBackKey() {
+  if (SelectDog::IsSelecting()) return SelectDog::OnBackKey();
+  if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
+  if (Loading::state != Loading::State::None) return;
+  if (tm->IsExecuteScreenTouchEvent()) return;
+  const BottomType bar = UI::CurrentUIBottomContents();
+  if (bar == BottomType::MainStatus || bar == BottomType::Status)
+    return UI::ChgUIBottomContents(BottomType::Controller);
+  Utils::Log("Quit");
+  OnBackGround();
+}
+
+void Manager::OnBackGround() { WebMediator::MoveTaskToBack(); }
+
+}  // namespace kobalune

@@ -23,6 +23,8 @@ class Manager : public Component {
  public:
   using SceneType = kobalune::SceneType;
 
+  static constexpr int kSpaSteams = 6;
+
   // The manager of the scene shown; never a screen.
   static inline Ref<Manager> instance;
   static inline bool first_time = true;  // until the first play scene is set up
@@ -130,7 +132,6 @@ class Manager : public Component {
   void SetStore();
   void Populate();
   void RestoreLayout();
-  void RestoreColor();
   void SetFixedPiece(std::string_view name, TerritoryType where);
   void SetSpaClose();
   void AppearanceWagon();
@@ -143,7 +144,7 @@ class Manager : public Component {
   EnumArray<TerritoryType, Ref<Territory>> territory_set;
   List<List<Ref<Territory>>> post_set_territory;  // for each territory, those with a slice to draw right after it
   List<Ref<Speech>> speeches;
-  float running_elapsed_time = 0;
+  int running_frames = 0;  // since the play time last grew by a second
   Event<int> resume_callback;
   int64_t pause_time = 0;
   bool app_paused = false;

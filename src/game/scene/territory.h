@@ -116,9 +116,7 @@ class Territory : public Component {
   void InitRoute();
   void InitLights();
   void InitBottomLines();
-  void SetMorning();
-  void SetDaytime();
-  void SetNight();
+  void SwitchLights(void (LightObject::*change)());
   int NumberDownTo(float line, int order_in_layer);
   Ref<Route> ChooseEatingGateway(Ref<Route> nearest);
 

@@ -5,10 +5,10 @@
 
 namespace kobalune {
 
-class ColorObject;
 class Crepe;
 class Drink;
 class DropArea;
+class Smoke;
 class SoundUnit;
 class Trash;
 
@@ -45,27 +45,28 @@ class TerritoryWagon : public Territory {
   List<Ref<DropArea>> customers;  // in the kitchen, where food is dropped for each counter
 
  private:
+  struct ShadowShape {
+    Vec2 pos;
+    Vec2 size;
+  };
+
   void CreateIgnoreFurniture(std::string_view name);
   void SetWagonShadow();
-  void GatherPaint();
+  void ApplyPaint();
   void InitFood();
-  // Gives the saved paint to everything on and below `object`.
-  void SetColorObject(Ref<Object> object);
 
   bool IsUpright() const;
   State StateOf(Type part) const;
   bool HasWaited(float seconds);
   void StartEngine(Vec2 exhaust, float smoke_seconds, float smoke_angle);
-  void ShowRoof(Ref<Object> roof);
   bool FadeRoof();
-  void ShowWindow(Template look, Vec2 shadow_pos, Vec2 shadow_size);
+  void ShowWindow(Template look, ShadowShape shadow);
   void Drive();
   void UpdateWindow();
   void UpdateRoof();
   void UpdateBody();
   void UpdateSidewaysBody();
 
-  EnumArray<WagonColorParts, List<Ref<ColorObject>>> color_list;
   EnumArray<WagonColorParts, Color> shown_color;
   EnumArray<WagonColorParts, Color> fix_color;
 
@@ -74,14 +75,13 @@ class TerritoryWagon : public Territory {
   Ref<Object> door;             // shown while closed
   Ref<SoundUnit> sound;
   Ref<SpriteRenderer> window_shadow;
-  Vec2 default_window_shadow_pos;
-  Vec2 default_window_shadow_size;
+  ShadowShape default_window_shadow;
 
   Vec2 default_pos;
   Vec2 appearance_pos;         // the drive starts at this x or this y
   Ref<Renderer> wagon_2_body;  // a sideways wagon's roof is drawn just above it
-  Ref<Object> openning_obj;    // the roof or window of the show
-  Ref<Object> smoke;           // until it has its draw order
+  Ref<Object> openning_obj;    // the roof of the show
+  Ref<Smoke> smoke;           // until it has its draw order
   float elapsed_time = 0;
 };
 

@@ -19,7 +19,7 @@ constexpr float kFadeStep = 0.05F;
 TimeZone ZoneOfNow() {
   const bool is_new =
       Data::instance->running_time < kSunnyPlaySeconds || !Tutorial::IsAchieved(MissionCategory::Lifework, 2);
-  return is_new ? TimeZone::Daytime : DateManager::ZoneAt(Time::Minute(), Time::Second());
+  return is_new ? TimeZone::Daytime : DateManager::ZoneAt(Clock::Minute(), Clock::Second());
 }
 
 // Brightens or darkens all channels alike until the red one is there.

@@ -60,7 +60,7 @@ void Manager::BindServices() {
   Price::Init();
   CameraObject::Init();
   DateManager::Init(this);
-  CrepeManager::Init();
+  CrepeManager::Init(scene_type == SceneType::Store ? &data->store_data[area] : nullptr);
   Services::Init(this);
   UI::Init(this);
   data->CreateScrollData();

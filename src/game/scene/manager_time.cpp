@@ -36,13 +36,13 @@ void RememberLeaving(std::string_view why) {
 void Manager::Pause() {
   if (!instance) return;
   instance->running = false;
-  instance->pause_time = Time::Now();
+  instance->pause_time = Clock::Now();
 }
 
 void Manager::Resume() {
   if (!instance || instance->running) return;
-  const int64_t ticks = std::max<int64_t>(Time::Now() - instance->pause_time, 0);
-  instance->resume_callback(static_cast<int>(ticks / Time::kTicksPerSecond));
+  const int64_t ticks = std::max<int64_t>(Clock::Now() - instance->pause_time, 0);
+  instance->resume_callback(static_cast<int>(ticks / Clock::kTicksPerSecond));
   instance->running = true;
 }
 

@@ -75,10 +75,10 @@ void RouteNode::Release(Ref<Character> figure, bool force) {
 void RouteNode::ShowMotion() {
   motion_root = Utils::Load(fmt::format("Prefab/NodeMotion/{}", EnumName(motion)), Owner());
   for (const Ref<FurnitureParts>& parts : motion_root->Gather<FurnitureParts>()) {
-    if (parts->sort_type == FurnitureParts::SortType::Child) continue;
+    if (parts->type == FurnitureParts::SortType::Child) continue;
     parts->SetList(parts->relation_id);
     motion_parts.push_back(parts);
-    if (parts->sort_type == FurnitureParts::SortType::Shadow) {
+    if (parts->type == FurnitureParts::SortType::Shadow) {
       furniture->territory->AddFurnitureShadow(parts);
     } else {
       furniture->territory->AddFurnitureParts(furniture->type, parts);

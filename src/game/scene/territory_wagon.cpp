@@ -7,6 +7,7 @@
 #include "game/furniture/furniture_parts.h"
 #include "game/kitchen/crepe.h"
 #include "game/kitchen/drink.h"
+#include "game/kitchen/drop_area.h"
 #include "game/kitchen/trash.h"
 #include "game/scene/color_object.h"
 #include "game/scene/manager.h"

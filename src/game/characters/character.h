@@ -222,8 +222,7 @@ class Character : public Entity {
 
   void AddClothesHead(int clothes_id);
   void AddClothesTops(int clothes_id);
-  void AddClothesBottoms(int clothes_id);
-  // All three kinds at once.
+  // The whole outfit at once.
   void Dress(const ClothesSet& outfit);
   virtual Template GetClothesPrefab(BodyPart slot) const;
   void SetClothesSample(Pose shown, Dir facing, float time);

@@ -4,7 +4,6 @@
 #include "game/characters/body_part.h"
 #include "game/characters/clothes_set.h"
 #include "game/characters/pose.h"
-#include "game/data/material_type.h"
 #include "game/scene/dir.h"
 #include "game/scene/sort_object.h"
 
@@ -36,11 +35,10 @@ class Clothes : public SortObject {
   virtual BodyPart HeadBeforeOrderParts(Pose /*pose*/, Dir /*dir*/) const { return BodyPart::None; }
   int SetOrderInLayer(int order_in_layer) override;
   Ref<ClothesSpecific> GetClothesSpecific() const { return specific; }
+  // The piece's own sprite and those of its extra.
+  List<Ref<SpriteRenderer>> Renderers() const;
 
   void SetFlipX(bool flip_x) { Owner()->scale = {flip_x ? -1.0F : 1.0F, 1}; }
-  void CustomMask(MaskMode mask, MaterialType material_type, Layer layer);
-  void CustomSortingLayer(SortingLayer layer);
-  bool IsThisMaterial(MaterialType material_type) const;
 
   Ref<Character> character;
   Ref<SpriteRenderer> renderer;

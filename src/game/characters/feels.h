@@ -48,8 +48,8 @@ class Feels final : public Component {
   Type type = Type::None;
 
  private:
-  void Show(Type picture, Vec2 pos);
-  void ShowWish(Sprite picture, Vec2 pos);
+  void Show(Type picture, Vec2 pos, ActionType action = ActionType::None);
+  void ShowWish(Sprite picture);
 
   Ref<SpriteRenderer> ren_balloon;
   Ref<SpriteRenderer> ren_feel;

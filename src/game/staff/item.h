@@ -77,7 +77,7 @@ class Item final : public Component {
 
  private:
   void Init(Ref<Manager> manager, Type item_type, Ref<Character> holder);
-  void SetUpBike(Purpose purpose);
+  void SetUpBike(Purpose purpose, const List<Color>& paints);
   void PuffSteam();
   const Settings* GetSettings(Pose pose);
 
@@ -89,7 +89,6 @@ class Item final : public Component {
   int prev_index = -1;  // the settings chosen for `prev_pose`
 
   // What only bikes have.
-  Ref<SpriteRenderer> shadow;
   Template steam_template;
   Ref<Object> steam;
   float elapsed_time = 0;  // since the last puff

@@ -1,0 +1,116 @@
+#include "game/characters/speech.h"
+
+#include "game/characters/sprite_group.h"
+#include "game/data/converter.h"
+#include "game/data/prefab_data.h"
+#include "game/scene/manager.h"
+#include "game/scene/sound.h"
+
+namespace kobalune {
+namespace {
+
+// The balloon's width for each saying, in hundredths.
+constexpr EnumArray<SpeechPattern, int> kWidths = {
+    {{48, 24, 35, 49, 26, 38, 49, 46, 65, 74, 37, 19, 27, 37, 44, 51, 43, 54, 40, 56, 54, 30, 26, 48, 70, 44, 28,
+      31, 43, 42, 42, 28, 36, 82, 55, 45, 87, 55, 44, 91, 89, 23, 27, 50, 68, 45, 47, 44, 16, 16, 16, 16, 16}}};
+
+}  // namespace
+
+KOBALUNE_COMPONENT(Speech);
+
+Ref<Speech> Speech::Make(Ref<Manager> manager, Ref<Object> parent) {
+  const Ref<Speech> speech = PrefabData::GetSpeech().Instantiate<Speech>(parent);
+  speech->m = manager;
+  speech->bg = speech->Owner()->Get<SpriteRenderer>();
+  speech->text = speech->Owner()->Get<TextRenderer>("text");
+  Sound::PlaySe(SeType::Speech);
+  return speech;
+}
+
+Ref<Speech> Speech::Create(Ref<Manager> manager, Ref<Object> parent) {
+  const Ref<Speech> speech = Make(manager, parent);
+  speech->SetOrderInLayer(manager->last_order_in_layer);
+  manager->AddSpeech(speech);
+  return speech;
+}
+
+Ref<Speech> Speech::Create(Ref<Manager> manager, Ref<Object> parent, int order_in_layer) {
+  const Ref<Speech> speech = Make(manager, parent);
+  speech->SetOrderInLayer(order_in_layer);
+  return speech;
+}
+
+void Speech::SetText(TextPattern pattern, float interval, float expire_time, Callback<Ref<Speech>> on_end) {
+  text_pattern = pattern;
+  letter_time = interval;
+  stay_time = expire_time;
+  callback = std::move(on_end);
+  typing_text = Converter::TextPatternStr(pattern);
+  length = 1;
+  elapsed_time = 0;
+  state = State::Running;
+  text->text.clear();
+  bg->size.x = static_cast<float>(kWidths[pattern]) / 100;
+  CentreText();
+  ShowIfFitting();
+}
+
+void Speech::Update() {
+  if (state != State::Running && state != State::Finished) return;
+  elapsed_time += Time::kDelta;
+  if (state == State::Running) {
+    if (elapsed_time >= letter_time) TypeLetter();
+  } else if (elapsed_time >= stay_time) {
+    return Remove();
+  }
+  if (state != State::None) ShowIfFitting();
+}
+
+void Speech::TypeLetter() {
+  elapsed_time = 0;
+  text->text = typing_text.substr(0, ++length);
+  if (length >= typing_text.size()) state = stay_time > 0 ? State::Finished : State::None;
+}
+
+void Speech::ShowIfFitting() {
+  if (!mask_corner) return;
+  bg->enabled = mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size));
+  text->text = bg->enabled ? typing_text.substr(0, length) : "";
+}
+
+// The letters appear from the left, at the place that leaves the whole saying in the middle.
+void Speech::CentreText() {
+  const float middle = (bg->flip_x ? -bg->size.x : bg->size.x) / 2;
+  text->Owner()->position.x = middle - MeasureText(typing_text, text->style).x / 2;
+}
+
+void Speech::Remove() {
+  if (IsGone()) return;
+  state = State::Gone;
+  text->text.clear();
+  if (m) m->RemoveSpeech(this);
+  Owner()->Destroy();
+  callback(this);
+}
+
+int Speech::SetOrderInLayer(int order_in_layer) {
+  bg->order = order_in_layer;
+  text->order = order_in_layer + 1;
+  return order_in_layer + 2;
+}
+
+void Speech::SetSortingLayer(SortingLayer layer) { bg->sorting_layer = text->sorting_layer = layer; }
+
+void Speech::CustomMask(MaskMode mask, Layer layer) {
+  SetMaskAndLayer(bg, mask, layer);
+  SetMaskAndLayer(text, mask, layer);
+}
+
+void Speech::SetMask(Vec2 lower_left, Vec2 size) { mask_corner = Corner(lower_left, {0, 0}, size); }
+
+void Speech::SetOpposite() {
+  bg->flip_x = true;
+  CentreText();
+}
+
+}  // namespace kobalune

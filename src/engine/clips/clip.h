@@ -75,6 +75,8 @@ struct Clip {
 class ClipFile {
  public:
   static ClipFile Find(std::string_view name);
+  // The <clip> elements of a player in a template, which lives as long as the program. They may use those of `others`.
+  static ClipFile Inline(const std::vector<const XmlNode*>& elements, const std::vector<ClipFile>& others);
 
   const std::vector<Clip>& Clips() const { return *clips; }
 

@@ -18,6 +18,7 @@ class ClipPlayer : public Component {
   ClipPlayer();
   ~ClipPlayer() override;
   void Declare(Fields& fields) override;
+  void OnEnable() override;
 
   // Starts at a normalised time. The pose is applied in this frame's clip step, before the late updates.
   // Speed 0 holds the pose; a negative speed runs backwards.
@@ -41,6 +42,7 @@ class ClipPlayer : public Component {
 
   float speed = 1;
   std::string default_clip;
+  // Where names are looked up, last first.
   List<ClipFile> files;
 
  private:
@@ -53,11 +55,14 @@ class ClipPlayer : public Component {
   const Clip* Look(std::string_view name) const;
   const Clip& Require(std::string_view name) const;
   void Advance();
-  void Pose();
+  Puppet& GetPuppet();
+  void Pose(const Clip& posed_clip, double at);
   bool FireEvents(double from, double to, bool including_from);
 
   std::unique_ptr<Puppet> puppet;
   const Clip* clip = nullptr;
+  // The clip whose pose the objects have.
+  const Clip* shown = nullptr;
   double time = 0;
   // Counts the starts and stops, so that a step notices when an event has replaced its clip.
   int take = 0;
@@ -65,13 +70,14 @@ class ClipPlayer : public Component {
   bool posed = false;
   bool left_start = false;
   bool reset = false;
+  bool autoplay = false;
 };
 
 // A player of named states. A finished state reads 1, and one at speed 0 does not count as playing.
 // Its default state plays by itself, and each state starts from the rest pose.
 class StateAnimator final : public ClipPlayer {
  public:
-  void Declare(Fields& fields) override;
+  StateAnimator() { reset = autoplay = true; }
 
   using ClipPlayer::IsPlaying;
   bool IsPlaying() const override { return playing && speed != 0; }

@@ -30,11 +30,12 @@ class Tracked {
 
   Ticket GetTicket() const { return ticket; }
 
- protected:
+ private:
+  friend class Lifecycle;
+
   // Makes every reference read as none, ahead of the destructor.
   void Expire();
 
- private:
   Ticket ticket;
 };
 

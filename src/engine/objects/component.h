@@ -64,6 +64,8 @@ class Component : public Tracked {
 
   Ref<Object> owning_object;
   bool owner_is_active = false;
+  bool created = false;
+  bool started = false;
   bool told_enabled = false;
   bool wants_update = true;
   bool wants_late_update = true;

@@ -32,6 +32,8 @@ enum class Channel {
   Sprite,
 };
 
+constexpr bool IsOffset(Channel channel) { return channel >= Channel::OffsetX && channel <= Channel::OffsetRotation; }
+
 // The members are spelled as in clip files.
 enum class Ease { smooth, linear, in, out, back, step };
 
@@ -66,6 +68,7 @@ struct Clip {
   std::string name;
   float length = 0;
   bool loop = false;
+  // Offsets come last, since they add to what the others set.
   std::vector<Track> tracks;
   // In the order of their times.
   std::vector<ClipEvent> events;

@@ -162,6 +162,7 @@ struct ClipReader {
     if (clip.length <= 0) fields.Node().place.Fail("a clip's length must be above 0");
     for (const std::string_view kind : {"use", "track", "event"}) fields.TakeElements(kind);
     for (const XmlNode& element : fields.Node().children) Add(element);
+    std::stable_partition(clip.tracks.begin(), clip.tracks.end(), [](auto& track) { return !IsOffset(track.channel); });
     std::stable_sort(clip.events.begin(), clip.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
   }
 

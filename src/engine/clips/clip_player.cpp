@@ -29,6 +29,7 @@ void ClipPlayer::Declare(Fields& fields) {
   fields("default", default_clip);
   fields("autoplay", autoplay);
   fields("reset", reset);
+  fields("answered_later", answered_later);
   fields("speed", speed);
   const std::vector<const XmlNode*> own = fields.TakeElements("clip");
   if (!own.empty()) files.push_back(ClipFile::Inline(own, files));
@@ -89,6 +90,7 @@ void ClipPlayer::Verify() {
     for (const Clip& candidate : file.Clips()) {
       if (Look(candidate.name) != &candidate) continue;
       Puppet(Owner()).Bind(candidate);
+      if (answered_later) continue;
       for (const ClipEvent& event : candidate.events) {
         Message message{.method = event.method, .rehearsal = true};
         for (const auto& component : Owner()->Components()) component->OnMessage(message);

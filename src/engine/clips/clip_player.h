@@ -71,6 +71,8 @@ class ClipPlayer : public Component {
   bool left_start = false;
   bool reset = false;
   bool autoplay = false;
+  // The component that answers the events is added at run time, so `Verify` cannot ask it.
+  bool answered_later = false;
 };
 
 // A player of named states. A finished state reads 1, and one at speed 0 does not count as playing.

@@ -7,8 +7,6 @@
 namespace kobalune {
 namespace {
 
-bool IsOffset(Channel channel) { return channel >= Channel::OffsetX && channel <= Channel::OffsetRotation; }
-
 // The channel that an offset adds to.
 Channel Absolute(Channel channel) {
   return IsOffset(channel) ? static_cast<Channel>(ToInt(channel) - ToInt(Channel::OffsetX)) : channel;
@@ -86,7 +84,7 @@ Puppet::Joint& Puppet::JointFor(const Track& track) {
   for (Joint& joint : joints) {
     if (joint.channel == channel && joint.path == track.path) return joint;
   }
-  Joint joint{track.path, channel, {}, 0, 0, {}};
+  Joint joint{track.path, channel, {}};
   if (!Attach(joint) && !track.optional) {
     track.place.Fail(fmt::format("{} has no \"{}\" that this track could move", root->Path(), track.path));
   }
@@ -107,6 +105,7 @@ void Puppet::Bind(const Clip& clip) {
 
 void Puppet::Pose(const Clip& clip, float time) {
   Bind(clip);
+  ++poses;
   auto next_joint = bound->begin();
   for (const Track& track : clip.tracks) {
     Joint& joint = **next_joint++;
@@ -115,7 +114,9 @@ void Puppet::Pose(const Clip& clip, float time) {
     const float value = track.ValueAt(time);
     if (float* number = NumberOf(object, joint.channel)) {
       if (*number != joint.written) joint.rest = *number;
-      joint.written = *number = IsOffset(track.channel) ? joint.rest + value : value;
+      const float base = joint.last_pose == poses ? *number : joint.rest;
+      joint.written = *number = IsOffset(track.channel) ? base + value : value;
+      joint.last_pose = poses;
     } else if (joint.channel == Channel::Sprite) {
       SpriteOf(object).sprite = track.sprites[static_cast<size_t>(value)];
     } else {

@@ -29,7 +29,8 @@ class Puppet {
     float rest = 0;
     // What this puppet set last. When the game has moved the object since, that is its new rest.
     float written = 0;
-    Sprite rest_sprite;
+    int64_t last_pose = 0;
+    Sprite rest_sprite{};
   };
 
   Joint& JointFor(const Track& track);
@@ -39,6 +40,7 @@ class Puppet {
   std::deque<Joint> joints;
   // A joint for each track.
   std::unordered_map<const Clip*, std::vector<Joint*>> bindings;
+  int64_t poses = 0;
   const Clip* bound_clip = nullptr;
   const std::vector<Joint*>* bound = nullptr;
 };

@@ -1,0 +1,15 @@
+# Fails when a layer includes something that it must not know.
+function(forbid folder pattern)
+  file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^#include [\"<](${pattern})")
+    if(lines)
+      message(SEND_ERROR "${file} must not have ${lines}")
+    endif()
+  endforeach()
+endfunction()
+
+set(desktop "platform/|SDL|AL/|sqlite3|sndfile|curl/|cairo|pango|librsvg")
+forbid(src/engine "game/|${desktop}")
+forbid(src/game "${desktop}")
+forbid(src/platform "game/")

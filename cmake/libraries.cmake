@@ -1,0 +1,9 @@
+find_package(fmt REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 librsvg-2.0 pangocairo openal sndfile sqlite3)

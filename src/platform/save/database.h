@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/system/store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kobalune {
+
+// The save cannot be used; the message is for the player.
+class SaveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file's contents are at fault, not the disk or the folder.
+class DamagedSave : public SaveError {
+ public:
+  using SaveError::SaveError;
+};
+
+// One SQLite file with the table of settings. Every failure is thrown.
+class Database {
+ public:
+  // Writes a new file that holds `values`. It appears under its name whole or not at all.
+  static void WriteNew(const std::filesystem::path& file, const StoredValues& values);
+
+  explicit Database(const std::filesystem::path& file);
+
+  // Checks the whole file, and changes nothing in it.
+  StoredValues ReadAll();
+  // From here on, commits go through a write-ahead log.
+  void PrepareForWriting();
+  void Commit(const StoredValues& values, const std::set<std::string>& changed);
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  int Check(int result) const;
+  void Run(const char* sql);
+  Statement Prepare(const char* sql);
+  void WriteChanges(const StoredValues& values, const std::set<std::string>& changed);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+}  // namespace kobalune

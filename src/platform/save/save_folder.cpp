@@ -1,0 +1,141 @@
+#include "platform/save/save_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace kobalune {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSaveName = "save.db";
+constexpr const char* kCopyName = "save.backup.db";
+
+int OpenWritableFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const int descriptor = access(folder.c_str(), W_OK) == 0 ? open(folder.c_str(), O_DIRECTORY | O_CLOEXEC) : -1;
+  if (descriptor >= 0) return descriptor;
+  const std::string reason = error ? error.message() : std::strerror(errno);
+  throw SaveError(fmt::format("The game cannot save in {}: {}.", folder.string(), reason));
+}
+
+// A file is only ever made whole, so one without a whole number of pages has been cut short.
+void RequireWholePages(const fs::path& file) {
+  constexpr uintmax_t kSmallestPage = 512;
+  const uintmax_t size = fs::file_size(file);
+  if (size == 0 || size % kSmallestPage != 0) throw DamagedSave("the file is cut short");
+}
+
+std::optional<StoredValues> ReadIfSound(const fs::path& file) {
+  if (!fs::exists(file)) return std::nullopt;
+  try {
+    RequireWholePages(file);
+    return Database(file).ReadAll();
+  } catch (const DamagedSave&) {
+    return std::nullopt;
+  }
+}
+
+fs::path UnusedName(const fs::path& folder) {
+  for (int number = 1;; ++number) {
+    fs::path name = folder / fmt::format("save.damaged-{}.db", number);
+    if (!fs::exists(name)) return name;
+  }
+}
+
+fs::path Suffixed(fs::path file, const char* suffix) { return file += suffix; }
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) : descriptor(OpenWritableFolder(folder)) {
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(descriptor);
+  throw SaveError(fmt::format("Kobalune is already running with the save in {}.", folder.string()));
+}
+
+FolderLock::~FolderLock() { close(descriptor); }
+
+fs::path SaveFolder::Usual() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home != nullptr && fs::path(data_home).is_absolute()) return fs::path(data_home) / "kobalune";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr) throw SaveError("There is no home folder to save in; name one with --data-dir.");
+  return fs::path(home) / ".local/share/kobalune";
+}
+
+SaveFolder::SaveFolder(fs::path path, Notify notify_player)
+    : folder(std::move(path)), notify(std::move(notify_player)), lock(folder) {
+  try {
+    try {
+      Open();
+    } catch (const DamagedSave&) {
+      Recover();
+    }
+  } catch (const std::runtime_error& error) {
+    throw SaveError(fmt::format("The save in {} cannot be opened: {}.", folder.string(), error.what()));
+  }
+  KeepCopy();
+}
+
+void SaveFolder::Open() {
+  const fs::path file = folder / kSaveName;
+  if (!fs::exists(file)) {
+    fs::remove(Suffixed(file, "-wal"));
+    Database::WriteNew(file, {});
+  }
+  RequireWholePages(file);
+  loaded = database.emplace(file).ReadAll();
+  database->PrepareForWriting();
+}
+
+// The damaged file stays under its name until its replacement is whole, so a kill in between only repeats this.
+void SaveFolder::Recover() {
+  database.reset();
+  const fs::path file = folder / kSaveName;
+  const fs::path aside = UnusedName(folder);
+  fs::copy_file(file, aside);
+  if (fs::exists(Suffixed(file, "-wal"))) fs::rename(Suffixed(file, "-wal"), Suffixed(aside, "-wal"));
+  fs::remove(Suffixed(file, "-shm"));
+
+  const std::optional<StoredValues> copy = ReadIfSound(folder / kCopyName);
+  Database::WriteNew(file, copy.value_or(StoredValues()));
+  Open();
+  Tell(fmt::format("The save was damaged and has been set aside as {}. {}", aside.string(),
+                   copy ? "The game goes on from its last good start." : "There is no earlier copy, so a new game begins."));
+}
+
+void SaveFolder::KeepCopy() const {
+  if (loaded.empty()) return;
+  try {
+    Database::WriteNew(folder / kCopyName, loaded);
+  } catch (const std::runtime_error& error) {
+    Log::Warning(fmt::format("no fresh copy of the save could be made: {}", error.what()));
+  }
+}
+
+bool SaveFolder::Commit(const StoredValues& values, const std::set<std::string>& changed) {
+  try {
+    database->Commit(values, changed);
+    failing = false;
+  } catch (const SaveError& error) {
+    if (std::exchange(failing, true)) return false;
+    Tell(fmt::format("The game could not be saved in {}: {}. It will keep trying.", folder.string(), error.what()));
+  }
+  return !failing;
+}
+
+void SaveFolder::Tell(const std::string& message) const {
+  Log::Warning(message);
+  if (notify) notify(message);
+}
+
+}  // namespace kobalune

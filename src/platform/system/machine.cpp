@@ -1,0 +1,36 @@
+#include "platform/system/machine.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/content/assets.h"
+
+namespace kobalune::Machine {
+
+namespace fs = std::filesystem;
+
+std::string GameVersion() { return KOBALUNE_VERSION; }
+
+std::string Locale() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string setting = value;
+    return setting.substr(0, setting.find_first_of(".:@"));
+  }
+  return "en_US";
+}
+
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+void LocateContent() {
+  for (const fs::path& home : {ProgramFolder(), ProgramFolder().parent_path() / "share/kobalune"}) {
+    if (!fs::is_directory(home / "assets")) continue;
+    Assets::AddFolder(home / "assets");
+    Assets::AddFolder(home / "rendered");
+    return;
+  }
+  throw std::runtime_error("The game's content is neither beside the program nor in ../share/kobalune.");
+}
+
+}  // namespace kobalune::Machine

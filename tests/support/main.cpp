@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/assets.h"
+#include "engine/core/fault.h"
+#include "platform/system/machine.h"
+
+namespace kobalune {
+namespace {
+
+// A test that expects a fault takes it off the count with `ForgetFaults`.
+class FaultWatch final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo& /*test*/) override { ForgetFaults(); }
+  void OnTestEnd(const testing::TestInfo& /*test*/) override { EXPECT_EQ(FaultCount(), 0) << "faults were logged"; }
+};
+
+}  // namespace
+}  // namespace kobalune
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  kobalune::Machine::LocateContent();
+  kobalune::Assets::AddFolder(kobalune::Machine::ProgramFolder() / "fixtures");
+  testing::UnitTest::GetInstance()->listeners().Append(new kobalune::FaultWatch);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,57 @@
+#include "play/simulation.h"
+
+#include <cmath>
+
+#include "engine/system/time.h"
+#include "platform/graphics/offscreen.h"
+#include "platform/graphics/typesetter.h"
+#include "platform/save/save_folder.h"
+#include "platform/system/machine.h"
+
+namespace kobalune {
+namespace {
+
+int64_t StartOf(const std::string& clock) {
+  const std::optional<int64_t> ticks = ParseLocalTime(clock);
+  if (!ticks) throw std::invalid_argument("a time is written like 2026-01-01T10:00:00, not " + clock);
+  return *ticks;
+}
+
+}  // namespace
+
+SimulatedHost::SimulatedHost(const SimulationOptions& options)
+    : locale(options.locale), folder(options.data_dir), screen(std::make_unique<Offscreen>(options.size)) {}
+
+SimulatedHost::~SimulatedHost() = default;
+
+std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
+Image SimulatedHost::Capture() { return screen->Capture(); }
+bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
+
+Simulation::Simulation(const SimulationOptions& options)
+    : save(options.data_dir.empty() ? nullptr : std::make_unique<SaveFolder>(options.data_dir)),
+      clock(StartOf(options.clock)),
+      store(save ? Store(*save) : Store()),
+      host(options),
+      world({clock, store, options.speaker != nullptr ? *options.speaker : speaker, host}, options.seed, options.size) {
+  Machine::LocateContent();
+  UseRealFonts();
+  for (const auto& [key, value] : options.settings) store.Set(key, value);
+}
+
+int Simulation::FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)); }
+
+void Simulation::Step(int frames) {
+  for (; frames > 0; --frames) {
+    clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
+    world.Step();
+  }
+}
+
+void Simulation::Wait(double seconds) { Step(FramesIn(seconds)); }
+
+void Simulation::Shot(const std::string& file) {
+  if (!host.CaptureScreen(file)) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace kobalune

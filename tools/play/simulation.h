@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/system/store.h"
+#include "engine/world.h"
+#include "platform/audio/silent_speaker.h"
+#include "platform/graphics/image.h"
+#include "platform/system/clocks.h"
+
+namespace kobalune {
+
+class Offscreen;
+
+struct SimulationOptions {
+  // Without a folder the save lives only in memory.
+  std::string data_dir;
+  uint64_t seed = 1;
+  std::string clock = "2026-01-01T10:00:00";
+  Vec2 size{750, 1334};
+  std::string locale = "en_US";
+  // Stored before the first frame.
+  StoredValues settings;
+  // Takes the place of the silent speaker.
+  Speaker* speaker = nullptr;
+};
+
+// The host of a game that has no window. It draws only when asked for a picture.
+class SimulatedHost final : public Host {
+ public:
+  explicit SimulatedHost(const SimulationOptions& options);
+  ~SimulatedHost() override;
+
+  std::string Version() const override;
+  std::string Locale() const override { return locale; }
+  std::string DataFolder() const override { return folder; }
+  void Minimize() override { ++times_minimized; }
+  bool CaptureScreen(const std::string& file) override;
+
+  Image Capture();
+
+  int times_minimized = 0;
+
+ private:
+  std::string locale;
+  std::string folder;
+  std::unique_ptr<Offscreen> screen;
+};
+
+// An empty world with the real content, on a simulated clock.
+class Simulation {
+ public:
+  explicit Simulation(const SimulationOptions& options = {});
+
+  // Steps the world; the wall clock moves along.
+  void Step(int frames = 1);
+  void Wait(double seconds);
+
+  // Steps until `done()` holds, and tells whether it did in time.
+  template <class Done>
+  [[nodiscard]] bool WaitUntil(Done done, double seconds) {
+    for (int left = FramesIn(seconds); !done(); --left) {
+      if (left <= 0) return false;
+      Step();
+    }
+    return true;
+  }
+
+  // Writes a PNG of the screen, or throws.
+  void Shot(const std::string& file);
+
+ private:
+  static int FramesIn(double seconds);
+
+  std::unique_ptr<SaveFile> save;
+
+ public:
+  SimulatedClock clock;
+  Store store;
+  SilentSpeaker speaker;
+  SimulatedHost host;
+  World world;
+};
+
+}  // namespace kobalune

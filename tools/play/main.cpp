@@ -12,7 +12,8 @@ namespace {
 
 // Decimal text is how moments are stored, and they alone are too large for an int. Quotes force a text.
 StoredValue ValueFrom(std::string_view text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return std::string(text.substr(1, text.size() - 2));
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    return std::string(text.substr(1, text.size() - 2));
   if (const std::optional<int> whole = ParseInt(text)) return int64_t{*whole};
   if (const std::optional<float> real = ParseFloat(text); real && !ParseInt64(text)) return double{*real};
   return std::string(text);
@@ -42,7 +43,7 @@ int Main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   Log::SetVerbose(verbose);
-  options.size = ParseScreenSize(size);
+  options.size = Machine::ParseScreenSize(size);
   Assign(assignments, options.settings);
   Player player(options);
   return RunCommands(player, std::cin, std::cout) ? 0 : 1;

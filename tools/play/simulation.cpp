@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/system/time.h"
 #include "platform/graphics/offscreen.h"
 #include "platform/graphics/typesetter.h"
@@ -26,7 +27,16 @@ SimulatedHost::~SimulatedHost() = default;
 
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
-bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
+
+bool SimulatedHost::CaptureScreen(const std::string& file) {
+  try {
+    Capture().WritePng(file);
+    return true;
+  } catch (const std::runtime_error& error) {
+    Log::Warning(error.what());
+    return false;
+  }
+}
 
 Simulation::Simulation(const SimulationOptions& options)
     : save(options.data_dir.empty() ? nullptr : std::make_unique<SaveFolder>(options.data_dir)),
@@ -49,9 +59,5 @@ void Simulation::Step(int frames) {
 }
 
 void Simulation::Wait(double seconds) { Step(FramesIn(seconds)); }
-
-void Simulation::Shot(const std::string& file) {
-  if (!host.CaptureScreen(file)) throw std::runtime_error("cannot write " + file);
-}
 
 }  // namespace kobalune

@@ -68,7 +68,7 @@ class Simulation {
   }
 
   // Writes a PNG of the screen, or throws.
-  void Shot(const std::string& file);
+  void Shot(const std::string& file) { host.Capture().WritePng(file); }
 
  private:
   static int FramesIn(double seconds);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -28,7 +29,7 @@ std::optional<fs::path> Locate(std::string_view name) {
 }  // namespace
 
 void AddFolder(std::string folder) {
-  std::erase(folders, fs::path(folder));
+  if (std::find(folders.begin(), folders.end(), fs::path(folder)) != folders.end()) return;
   folders.insert(folders.begin(), std::move(folder));
 }
 

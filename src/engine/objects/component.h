@@ -64,8 +64,8 @@ class Component : public Tracked {
 
   Ref<Object> owning_object;
   bool owner_is_active = false;
-  bool created = false;
-  bool started = false;
+  bool was_created = false;
+  bool was_started = false;
   bool told_enabled = false;
   bool wants_update = true;
   bool wants_late_update = true;
@@ -79,7 +79,7 @@ ComponentFactory FindComponentFactory(std::string_view name);
 // Lets content files use a component as the element <Name>. Write it once, in the class's source file.
 #define KOBALUNE_COMPONENT(Name) KOBALUNE_COMPONENT_AS(Name, Name)
 // The same for a nested class, which needs a plain name.
-#define KOBALUNE_COMPONENT_AS(Name, Class)                \
+#define KOBALUNE_COMPONENT_AS(Name, Class)                 \
   [[maybe_unused]] static const bool k##Name##Registered = \
       RegisterComponent(#Name, []() -> std::unique_ptr<Component> { return std::make_unique<Class>(); })
 

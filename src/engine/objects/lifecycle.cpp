@@ -25,21 +25,21 @@ void Lifecycle::Enrol(Component& component) {
 
 void Lifecycle::Create(Ref<Component> component) {
   if (!component) return;
-  component->created = true;
+  component->was_created = true;
   Guard(*component, [&] { component->OnCreate(); });
   Announce(component);
 }
 
 void Lifecycle::Announce(Ref<Component> component) {
-  if (!component || !component->created || component->told_enabled == component->owner_is_active) return;
+  if (!component || !component->was_created || component->told_enabled == component->owner_is_active) return;
   component->told_enabled = component->owner_is_active;
   Guard(*component, [&] { component->told_enabled ? component->OnEnable() : component->OnDisable(); });
 }
 
 void Lifecycle::RunStarts() {
   unstarted.Sift([](Component& component) {
-    if (!component.created || !component.IsAwake()) return true;
-    component.started = true;
+    if (!component.was_created || !component.IsAwake()) return true;
+    component.was_started = true;
     Guard(component, [&] { component.OnStart(); });
     return false;
   });
@@ -48,7 +48,7 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunUpdates() {
   RunStarts();
   updating.Sift([](Component& component) {
-    if (component.started && component.IsAwake()) Guard(component, [&] { component.Update(); });
+    if (component.was_started && component.IsAwake()) Guard(component, [&] { component.Update(); });
     return component.wants_update;
   });
 }
@@ -56,7 +56,7 @@ void Lifecycle::RunUpdates() {
 void Lifecycle::RunLateUpdates() {
   RunStarts();
   late_updating.Sift([](Component& component) {
-    if (component.started && component.IsAwake()) Guard(component, [&] { component.LateUpdate(); });
+    if (component.was_started && component.IsAwake()) Guard(component, [&] { component.LateUpdate(); });
     return component.wants_late_update;
   });
 }
@@ -64,7 +64,7 @@ void Lifecycle::RunLateUpdates() {
 void Lifecycle::DestroyLater(Object& object) { doomed.push_back(&object); }
 
 void Lifecycle::TakeLeave(Ref<Component> component) {
-  if (!component || !std::exchange(component->created, false)) return;
+  if (!component || !std::exchange(component->was_created, false)) return;
   if (component->told_enabled) Guard(*component, [&] { component->OnDisable(); });
   if (component) Guard(*component, [&] { component->OnDestroy(); });
 }

@@ -2,7 +2,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <array>
@@ -121,8 +120,8 @@ std::unique_ptr<Speaker> OpenAlSpeaker::OpenOrSilent() {
 }
 
 std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::OpenLoopback() {
-  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                ALC_FREQUENCY, kLoopbackRate, 0};
+  constexpr ALCint kFormat[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
   return OpenOn(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
 }
 

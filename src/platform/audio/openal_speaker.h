@@ -1,13 +1,12 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <set>
 #include <vector>
 
 #include "engine/audio/speaker.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace kobalune {
 

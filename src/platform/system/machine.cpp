@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/content/assets.h"
+#include "engine/core/text.h"
 
 namespace kobalune::Machine {
 
@@ -19,6 +20,18 @@ std::string Locale() {
     return setting.substr(0, setting.find_first_of(".:@"));
   }
   return "en_US";
+}
+
+Vec2 ParseScreenSize(std::string_view text) {
+  constexpr int kSmallest = 64;
+  constexpr int kLargest = 8192;
+  const std::vector<std::string_view> sides = Split(text, 'x');
+  const auto side = [&](size_t place) {
+    const int pixels = sides.size() == 2 ? ParseInt(sides[place]).value_or(0) : 0;
+    if (pixels < kSmallest || pixels > kLargest) throw std::invalid_argument("a size is written like 750x1334");
+    return static_cast<float>(pixels);
+  };
+  return {side(0), side(1)};
 }
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "engine/core/vec.h"
 
 // What the game learns from the machine that it runs on.
 namespace kobalune::Machine {
@@ -10,6 +13,9 @@ std::string GameVersion();
 
 // The user's language, such as "ja_JP"; "en_US" when none is set.
 std::string Locale();
+
+// The size that a flag such as "750x1334" names. Throws when it names none.
+Vec2 ParseScreenSize(std::string_view text);
 
 std::filesystem::path ProgramFolder();
 

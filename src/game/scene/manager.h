@@ -106,6 +106,7 @@ class Manager : public Component {
   int area = 0;   // -1 at the villa
   int villa = 0;  // the number of the villa's music
   bool running = false;
+  int replayed_rounds = 0;  // of time away, when this scene was set up
 
   List<Ref<Territory>> territories;           // by id; unless authored, all below the manager
   List<Ref<Territory>> after_move_territory;  // those in which something can be put down

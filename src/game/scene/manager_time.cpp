@@ -93,6 +93,7 @@ void Manager::CatchUp() {
 // With no main area, the one on screen is simulated like all the others.
 void Manager::ReStartApplication(int rounds) {
   restart = true;
+  replayed_rounds = rounds;
   const int main_area = std::exchange(data->main_area, Area::NONE);
   for (int round = 0; round < rounds; ++round) {
     CustomerManager::CheckCusotmerReg();

@@ -88,6 +88,7 @@ class Territory : public Component {
   int id = -1;       // its place in the order of `sort_id`; saved furniture refers to it
   int sort_id = -1;  // `id` unless authored
   bool deny_vehicle = false;
+  List<Ref<Territory>> bottom_line_territories;  // what stands lower than one of these is drawn after it
   Ref<TerritoryRect> outline;
   List<Ref<TerritoryRect>> territory_inside;
   List<Ref<TerritoryRect>> territory_outside;
@@ -128,7 +129,6 @@ class Territory : public Component {
   void EndOnsenAnim();
 
   Ref<Territory> oil_control_territory;          // draws this one's figures, furniture and shadows, if set
-  List<Ref<Territory>> bottom_line_territories;  // what stands lower than one of these is drawn after it
   int post_sort_index = 0;                       // how far through `sort_object` the running pass is
 };
 

@@ -1,0 +1,132 @@
+#include "game/characters/character.h"
+#include "game/data/data.h"
+#include "game/furniture/furniture.h"
+#include "game/scene/date_manager.h"
+#include "game/scene/light_object.h"
+#include "game/scene/route_gateway.h"
+#include "game/scene/territory_wagon.h"
+#include "support/place.h"
+
+namespace kobalune {
+namespace {
+
+Ref<Territory> TerritoryOf(TerritoryType type) { return Manager::instance->GetTerritory(type); }
+
+// Carries the main dog until its feet are over a point of the place.
+void CarryDogTo(Player& player, Vec2 point) {
+  const Ref<Character> dog = Manager::instance->main_dog;
+  const Vec2 grip = player.PointOn(dog->Owner());
+  player.Down(grip);
+  for (int frame = 1; frame <= 20; ++frame) player.Move(Lerp(grip, PixelOf(point), static_cast<float>(frame) / 20));
+  ASSERT_EQ(dog->state, CharacterState::Carry);
+  player.Move(PixelOf(point + point - dog->Position()));
+  player.Up();
+  player.Step(2);
+}
+
+class Wagon : public Playthrough {
+ protected:
+  Wagon() { options.settings = SaveAfterTutorial(); }
+};
+
+TEST_F(Wagon, DrivesInWithTapsOffAndThenOpens) {
+  Play([](Player& player) {
+    ASSERT_SOON(player, Manager::IsWagonAppearance() && player.Scene() == "wagon_0", 20);
+    const Ref<Object> wagon = TerritoryOf(TerritoryType::Wagon)->Owner();
+    EXPECT_GT(wagon->position.y, 0.1F);
+    EXPECT_THAT(player.Touchables(), testing::IsEmpty());
+    EXPECT_FALSE(Manager::instance->main_dog->IsEnabled());
+
+    ASSERT_TRUE(WaitForPlace(player));
+    EXPECT_EQ(wagon->position, Vec2());
+    EXPECT_TRUE(TerritoryOf(TerritoryType::WagonUpper)->GetBg()->Children().empty());
+    EXPECT_TRUE(player.Reach(Manager::instance->main_dog->Owner()));
+    EXPECT_EQ(player.GetInt("WAGON_FIRST_APPEARANCE_0"), 0);
+
+    // The show has made the window anew, and paint must still reach it.
+    const Color blue = Color::Hex(0x2040F0);
+    Manager::instance->ChangeColor(ToInt(WagonColorParts::BodyLower), blue);
+    EXPECT_EQ(TerritoryOf(TerritoryType::WagonWindow)->GetBg()->Get<SpriteRenderer>("WagonWindow/awning")->color, blue);
+  });
+}
+
+class WagonInWindow : public Wagon, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(WagonInWindow, TheDogIsCarriedAboutAndNoWayOutIsInSight) {
+  options.size = GetParam();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForPlace(player));
+    const Ref<Character> dog = Manager::instance->main_dog;
+    EXPECT_GE(PixelOf({-0.93F, 0}).x, 0);
+    EXPECT_LT(PixelOf(TerritoryOf(TerritoryType::Outside)->Owner()->Get<Route>("Route/Lane")->GetPos()).x, -50);
+
+    CarryDogTo(player, {-0.7F, -0.6F});
+    EXPECT_EQ(dog->territory->type, TerritoryType::Outside);
+    EXPECT_LT(Distance(dog->Position(), {-0.7F, -0.6F}), 0.05F);
+
+    // Nobody can stand on the cab.
+    CarryDogTo(player, {0.1F, -0.7F});
+    EXPECT_LT(Distance(dog->Position(), {-0.7F, -0.6F}), 0.15F);
+
+    const Vec2 put_down = dog->Position();
+    ASSERT_SOON(player, Distance(dog->Position(), put_down) > 0.2F, 60);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WagonInWindow, testing::Values(Vec2(1080, 2400), Vec2(750, 1334), Vec2(1536, 2048)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+TEST_F(Wagon, TheCameraFollowsTheDogToTheStreetAndBack) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForPlace(player));
+    const Vec2& camera = Camera::Main()->Owner()->position;
+    CarryDogTo(player, {-0.5F, -1.62F});
+    ASSERT_SOON(player, camera == Vec2(0, -0.8F), 1);
+    CarryDogTo(player, {-0.7F, -0.6F});
+    ASSERT_SOON(player, camera == Vec2(), 1);
+  });
+}
+
+TEST_F(Wagon, NightFallsAtMinuteSixteenOnceThePlayerIsNoLongerNew) {
+  options.clock = "2026-01-01T10:15:40";
+  options.settings["RUNNING_TIME"] = 300;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForPlace(player));
+    const Ref<SpriteRenderer> lamp = TerritoryOf(TerritoryType::LightUpper)->lightings[0]->renderer;
+    EXPECT_EQ(AmbientLight(), DateManager::DaytimeColor);
+    EXPECT_FALSE(lamp->enabled);
+
+    ASSERT_SOON(player, Clock::Minute() == 16 && Clock::Second() == 1, 30);
+    EXPECT_THAT(AmbientLight().r, testing::AllOf(testing::Lt(0.9F), testing::Gt(0.4F)));
+    player.Wait(3);
+    EXPECT_EQ(AmbientLight(), DateManager::NightColor);
+    EXPECT_TRUE(lamp->enabled && lamp->color.a > 0.2F);
+    EXPECT_GT(lamp->order, Manager::instance->main_dog->base_order_in_layer);
+  });
+
+  options.settings["RUNNING_TIME"] = 200;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForPlace(player));
+    EXPECT_EQ(DateManager::GetTimeZone(), TimeZone::Daytime);
+  });
+}
+
+TEST_F(Wagon, ASecondBedIsStillFoundWhenTheFirstHasGone) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForPlace(player));
+    const Ref<Manager> m = Manager::instance;
+    const Ref<Furniture> first = m->required_bed;
+    const auto way_to_bed = [] { return TerritoryOf(TerritoryType::Flyer)->GetRoute(Purpose::Sleep, -1, {}); };
+    EXPECT_FALSE(first->territory->RemoveRequiredFurniture(first));
+
+    const Ref<Furniture> second = Furniture::Create(m, FurnitureType::Bed, 1, Dir::Left, {0.2F, 0.1F}, 4);
+    first->Destroy();
+    EXPECT_EQ(m->required_bed, second);
+    EXPECT_TRUE(way_to_bed());
+    second->RemoveFromTerritory();
+    EXPECT_FALSE(way_to_bed());
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

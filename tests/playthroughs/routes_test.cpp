@@ -68,9 +68,9 @@ class Routes : public Playthrough, public testing::WithParamInterface<PlaceCase>
 
 TEST_P(Routes, LeadFromEveryTerritoryToEveryErrand) {
   options.settings = GetParam().save;
-  options.settings.merge(SaveAfterTutorial());
+  options.settings.merge(TutorialDoneSave());
   Play([](Player& player) {
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     ASSERT_EQ(player.Scene(), GetParam().scene);
     for (const Ref<Territory>& territory : Manager::instance->territories) {
       if (territory->gateways.empty()) continue;
@@ -88,7 +88,8 @@ TEST_P(Routes, LeadFromEveryTerritoryToEveryErrand) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, Routes, testing::ValuesIn(kPlaces), [](const auto& place) { return place.param.scene; });
+INSTANTIATE_TEST_SUITE_P(Places, Routes, testing::ValuesIn(kPlaces),
+                         [](const auto& place) { return place.param.scene; });
 
 }  // namespace
 }  // namespace kobalune

@@ -26,7 +26,7 @@ void CarryDogTo(Player& player, Vec2 point) {
 
 class Wagon : public Playthrough {
  protected:
-  Wagon() { options.settings = SaveAfterTutorial(); }
+  Wagon() { options.settings = TutorialDoneSave(); }
 };
 
 TEST_F(Wagon, DrivesInWithTapsOffAndThenOpens) {
@@ -37,7 +37,7 @@ TEST_F(Wagon, DrivesInWithTapsOffAndThenOpens) {
     EXPECT_THAT(player.Touchables(), testing::IsEmpty());
     EXPECT_FALSE(Manager::instance->main_dog->IsEnabled());
 
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     EXPECT_EQ(wagon->position, Vec2());
     EXPECT_TRUE(TerritoryOf(TerritoryType::WagonUpper)->GetBg()->Children().empty());
     EXPECT_TRUE(player.Reach(Manager::instance->main_dog->Owner()));
@@ -55,7 +55,7 @@ class WagonInWindow : public Wagon, public testing::WithParamInterface<Vec2> {};
 TEST_P(WagonInWindow, TheDogIsCarriedAboutAndNoWayOutIsInSight) {
   options.size = GetParam();
   Play([](Player& player) {
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     const Ref<Character> dog = Manager::instance->main_dog;
     EXPECT_GE(PixelOf({-0.93F, 0}).x, 0);
     EXPECT_LT(PixelOf(TerritoryOf(TerritoryType::Outside)->Owner()->Get<Route>("Route/Lane")->GetPos()).x, -50);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WagonInWindow, testing::Values(Vec2(1080, 2400)
 
 TEST_F(Wagon, TheCameraFollowsTheDogToTheStreetAndBack) {
   Play([](Player& player) {
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     const Vec2& camera = Camera::Main()->Owner()->position;
     CarryDogTo(player, {-0.5F, -1.62F});
     ASSERT_SOON(player, camera == Vec2(0, -0.8F), 1);
@@ -91,7 +91,7 @@ TEST_F(Wagon, NightFallsAtMinuteSixteenOnceThePlayerIsNoLongerNew) {
   options.clock = "2026-01-01T10:15:40";
   options.settings["RUNNING_TIME"] = 300;
   Play([](Player& player) {
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     const Ref<SpriteRenderer> lamp = TerritoryOf(TerritoryType::LightUpper)->lightings[0]->renderer;
     EXPECT_EQ(AmbientLight(), DateManager::DaytimeColor);
     EXPECT_FALSE(lamp->enabled);
@@ -106,14 +106,14 @@ TEST_F(Wagon, NightFallsAtMinuteSixteenOnceThePlayerIsNoLongerNew) {
 
   options.settings["RUNNING_TIME"] = 200;
   Play([](Player& player) {
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     EXPECT_EQ(DateManager::GetTimeZone(), TimeZone::Daytime);
   });
 }
 
 TEST_F(Wagon, ASecondBedIsStillFoundWhenTheFirstHasGone) {
   Play([](Player& player) {
-    ASSERT_TRUE(WaitForPlace(player));
+    ASSERT_TRUE(WaitForWagon(player));
     const Ref<Manager> m = Manager::instance;
     const Ref<Furniture> first = m->required_bed;
     const auto way_to_bed = [] { return TerritoryOf(TerritoryType::Flyer)->GetRoute(Purpose::Sleep, -1, {}); };

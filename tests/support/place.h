@@ -2,12 +2,12 @@
 
 #include "game/scene/manager.h"
 #include "support/playthrough.h"
-#include "support/prepared_saves.h"
+#include "support/saves.h"
 
 namespace kobalune {
 
 // Waits until a place is on screen, its wagon has arrived and taps count.
-[[nodiscard]] inline bool WaitForPlace(Player& player) {
+[[nodiscard]] inline bool WaitForWagon(Player& player) {
   const auto ready = [&player] {
     return Manager::IsRunning() && player.Scene() != "loading" && !Manager::IsWagonAppearance();
   };

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "check/check.h"
+#include "check/checks.h"
 #include "engine/content/assets.h"
 #include "game/data/data.h"
 #include "game/furniture/furniture.h"
@@ -19,23 +19,27 @@ namespace {
 using Territories = List<Ref<Territory>>;
 
 // A held node is not found by searches, and whoever goes to one of these never gives it back.
-constexpr Purpose kSharedErrands[] = {
-    Purpose::Wagon,          Purpose::Villa,          Purpose::Flyers,          Purpose::HarvestStrawberry,
-    Purpose::HarvestBanana,  Purpose::HarvestGrape,   Purpose::HarvestFish,     Purpose::HarvestMushroom,
-    Purpose::CrepeWait,      Purpose::CustomerEnter,  Purpose::Cooking,         Purpose::CateringArrive,
-    Purpose::DeliveryArrive, Purpose::CateringDeliveryStart};
+constexpr Purpose kSharedErrands[] = {Purpose::Wagon,          Purpose::Villa,
+                                      Purpose::Flyers,         Purpose::HarvestStrawberry,
+                                      Purpose::HarvestBanana,  Purpose::HarvestGrape,
+                                      Purpose::HarvestFish,    Purpose::HarvestMushroom,
+                                      Purpose::CrepeWait,      Purpose::CustomerEnter,
+                                      Purpose::Cooking,        Purpose::CateringArrive,
+                                      Purpose::DeliveryArrive, Purpose::CateringDeliveryStart};
 
 constexpr Purpose kPlaceErrands[] = {Purpose::Wagon,          Purpose::Villa,           Purpose::Catering,
                                      Purpose::CateringArrive, Purpose::CateringBikeOff, Purpose::CateringDeliveryStart};
 
-constexpr Purpose kStandErrands[] = {
-    Purpose::Plate_1,      Purpose::Plate_2,     Purpose::Plate_3,        Purpose::CrepeBuy_1, Purpose::CrepeBuy_2,
-    Purpose::CrepeBuy_3,   Purpose::CrepeWait,   Purpose::CustomerEnter,  Purpose::Flyers,     Purpose::HarvestStrawberry,
-    Purpose::HarvestBanana, Purpose::HarvestGrape, Purpose::HarvestFish, Purpose::HarvestMushroom};
+constexpr Purpose kStandErrands[] = {Purpose::Plate_1,           Purpose::Plate_2,        Purpose::Plate_3,
+                                     Purpose::CrepeBuy_1,        Purpose::CrepeBuy_2,     Purpose::CrepeBuy_3,
+                                     Purpose::CrepeWait,         Purpose::CustomerEnter,  Purpose::Flyers,
+                                     Purpose::HarvestStrawberry, Purpose::HarvestBanana,  Purpose::HarvestGrape,
+                                     Purpose::HarvestFish,       Purpose::HarvestMushroom};
 
-constexpr TerritoryType kPlaceTerritories[] = {
-    TerritoryType::Delivery,      TerritoryType::Carry,        TerritoryType::LightLower,     TerritoryType::LightUpper,
-    TerritoryType::MakeoverCarry, TerritoryType::MakeoverSpot, TerritoryType::MakeoverBottom, TerritoryType::MakeoverWait};
+constexpr TerritoryType kPlaceTerritories[] = {TerritoryType::Delivery,       TerritoryType::Carry,
+                                               TerritoryType::LightLower,     TerritoryType::LightUpper,
+                                               TerritoryType::MakeoverCarry,  TerritoryType::MakeoverSpot,
+                                               TerritoryType::MakeoverBottom, TerritoryType::MakeoverWait};
 
 void Require(bool holds, Ref<Component> where, std::string_view rule) {
   if (!holds) CheckRun::Fail(fmt::format("{}: {}", where->Owner()->Path(), rule));
@@ -106,7 +110,8 @@ void CheckMakeoverStands(Ref<Manager> m) {
   for (int id = 0; id <= 4; ++id) {
     const bool outside = m->area != Area::SPA && (id == 3 || (id == 4 && m->area <= Area::TOWN));
     const Ref<Territory> holder = m->GetTerritory(outside ? TerritoryType::Outside : TerritoryType::MakeoverWait);
-    Require(!NodesFor(holder->Owner(), Purpose::Makeover, id).empty(), holder, fmt::format("needs Makeover node {}", id));
+    Require(!NodesFor(holder->Owner(), Purpose::Makeover, id).empty(), holder,
+            fmt::format("needs Makeover node {}", id));
   }
 }
 

@@ -1,0 +1,83 @@
+#include "game/furniture/furniture.h"
+
+#include <fmt/ranges.h>
+
+#include "check/checks.h"
+#include "game/characters/character.h"
+#include "game/data/data.h"
+#include "game/data/furniture_data.h"
+#include "game/scene/manager.h"
+#include "game/scene/route_node.h"
+
+namespace kobalune {
+namespace {
+
+using Piece = FurnitureData::PartsData;
+using Spot = FurnitureData::RegionSpot;
+
+bool IsAuthored(const Piece& piece) { return piece.set[piece.ui_dir].reg; }
+
+bool Serves(const Spot& spot, Purpose purpose) {
+  return std::any_of(spot.nodes.begin(), spot.nodes.end(), [&](const auto& node) { return node.purpose == purpose; });
+}
+
+// What figures come to a piece for, whatever else it offers.
+Purpose DutyOf(FurnitureType type, int id) {
+  if (type == FurnitureType::Bed) return Purpose::Sleep;
+  if (type == FurnitureType::Shower) return Purpose::Shower;
+  if (type == FurnitureType::Vehicle) return id == 0 ? Purpose::CateringBikeOn : Purpose::DeliveryBikeOn;
+  return Purpose::None;
+}
+
+// A figure that bumps into a piece asks only its first spot with a node.
+void CheckSpots(const List<Spot>& spots, List<Purpose> purposes, auto require) {
+  const Spot* first = nullptr;
+  for (const Spot& spot : spots) {
+    for (const Spot::Node& node : spot.nodes) {
+      if (first == nullptr) first = &spot;
+      purposes.push_back(node.purpose);
+      require(node.purpose != Purpose::Shower || node.pose == Pose::Shower_1, "a bather needs the pose Shower_1");
+    }
+  }
+  for (const Purpose purpose : purposes) {
+    require(purpose == Purpose::None || (first != nullptr && Serves(*first, purpose)), fmt::format("its first spot does not serve {}", EnumName(purpose)));
+  }
+}
+
+void CheckPiece(FurnitureType type, int id, const Piece& piece) {
+  const auto require = [&](bool holds, std::string_view problem) {
+    if (!holds) CheckRun::Fail(fmt::format("{} {}: {}", EnumName(type), id, problem));
+  };
+  const bool bike = type == FurnitureType::Vehicle;
+  const Purpose idle = piece.default_purpose;
+  require(piece.IsListed() != bike, "all but the couriers' bikes must be movable");
+  require(std::min(piece.width, piece.height) >= 0 && std::max(piece.width, piece.height) <= 4, "width and height go from 0 to 4");
+  require(bike ? idle == Purpose::BikeOn : idle == Purpose::None || idle == Purpose::Sitting, "any idle figure would take up this default purpose");
+  require(piece.area >= -1 && piece.area < Area::MAX, "there is no such area");
+  for (const auto& view : piece.set) {
+    require(view.reg || !bike, "a bike is parked in any direction");
+    if (view.reg) CheckSpots(view.spots, {DutyOf(type, id), idle}, require);
+  }
+}
+
+void CheckFurniture(CheckRun& /*run*/) {
+  for (const FurnitureType type : EnumValues<FurnitureType>()) {
+    List<int> missing;
+    for (int id = 0; id < kFurnitureMax[type]; ++id) {
+      const Piece& piece = FurnitureData::GetPartsData(type, id);
+      IsAuthored(piece) ? CheckPiece(type, id, piece) : missing.push_back(id);
+    }
+    if (!missing.empty()) CheckRun::Note(fmt::format("FurnitureData: empty in {}: {}", EnumName(type), fmt::join(missing, " ")));
+  }
+  for (int area = -1; area < Area::MAX; ++area) {
+    for (const LayoutInfo& info : LayoutFurnitureData::DefaultLayout(area == -1 ? Place::VILLA_AREA : Place::WORK_AREA, area)) {
+      if (Furniture::ExistDirData(info.type, info.id, info.dir)) continue;
+      CheckRun::Fail(fmt::format("{} {} starts out facing {}", EnumName(info.type), info.id, EnumName(info.dir)));
+    }
+  }
+}
+
+const Check kFurniture("furniture", CheckFurniture);
+
+}  // namespace
+}  // namespace kobalune

@@ -1,13 +1,8 @@
-#include "game/furniture/furniture.h"
-
 #include <fmt/ranges.h>
 
 #include "check/checks.h"
-#include "game/characters/character.h"
 #include "game/data/data.h"
 #include "game/data/furniture_data.h"
-#include "game/scene/manager.h"
-#include "game/scene/route_node.h"
 
 namespace kobalune {
 namespace {
@@ -71,7 +66,7 @@ void CheckFurniture(CheckRun& /*run*/) {
   }
   for (int area = -1; area < Area::MAX; ++area) {
     for (const LayoutInfo& info : LayoutFurnitureData::DefaultLayout(area == -1 ? Place::VILLA_AREA : Place::WORK_AREA, area)) {
-      if (Furniture::ExistDirData(info.type, info.id, info.dir)) continue;
+      if (FurnitureData::GetPartsData(info.type, info.id).set[info.dir].reg) continue;
       CheckRun::Fail(fmt::format("{} {} starts out facing {}", EnumName(info.type), info.id, EnumName(info.dir)));
     }
   }

@@ -45,8 +45,7 @@ class Showroom : public Manager {
     dog->SetTerritory(territories[0]);
     piece->SetCharacter(dog, use.purpose);
     dog->SetPosition(node->CharacterPos(use.purpose));
-    dog->SetPose(use.action.pose, use.action.dir);
-    dog->enabled = false;
+    dog->SetStateStay(use.action.pose, use.action.dir, 60);
   }
 
  private:

@@ -160,6 +160,8 @@ PartsData ReadDesign(Fields& design, const std::string& sheet, const std::string
   design("ui_dir", piece.ui_dir);
   design("movable", movable);
   design("clip", piece.clip);
+  std::string name;  // only for the reader
+  design("name", name);
   design.TakeElements("item");
   ReadEach(design, "view", [&](Fields& fields) {
     List<Dir> dirs;

@@ -89,7 +89,7 @@ class Character : public Entity {
   void SetState(State next);
   // Stands for `seconds`; negative stands until told otherwise.
   void SetStateStay(Pose stay_pose, Dir facing, float seconds);
-  void SetEnabled(bool enabled);
+  void SetEnabled(bool shown);
   bool IsEnabled() const { return state != State::None; }
   void SetExpireTime(float seconds) { expire_time = seconds; }
   // Advances the state timer by one frame and tells whether it ran out.
@@ -131,7 +131,7 @@ class Character : public Entity {
   Ref<Territory> SearchTerritory(bool carrying);
   // Tries random points of `range`; `pos` gets the first free one, or else the last one tried.
   bool GetSafetyPointLimited(const Corner& range, int challenge_count, Vec2& pos);
-  // The same over the whole territory.
+  // A free point of the territory, or else where the figure stands.
   Vec2 GetSafetyPoint(int challenge_count);
 
   // Bumping, and places to go back to.
@@ -314,6 +314,7 @@ class Character : public Entity {
   bool ignore_feel = false;
 
  private:
+  void SetCameraPlacing();
   static Ref<Object> InstantiateBody(Ref<Object> parent);
   static Ref<Object> InstantiateBody(const Ref<Manager>& manager, Type kind, int kind_id);
 };

@@ -28,8 +28,6 @@ class CustomerManager : public Component {
   static void CheckCusotmerReg();
   // Makes the figures of the area on screen.
   static void RestoreCustomerFromList();
-  // Whether the area's customers are carried out by figures.
-  static bool IsCurrentWagon(int area);
 
   // New customers.
 
@@ -86,7 +84,7 @@ class CustomerManager : public Component {
   static int CountCustomer(int area) { return CountWaitCustomer(area) + CountOrderCustomer(area); }
   // About the open wishes at the counters.
   static int GetOrderCrepeCount(int area);
-  static bool IsOrderDrink(int area);
+  static bool IsCompleteOrder(int area, int slot);
   static bool IsOrderDrinkOnly(int area);
   static int GetDrinkLikeCustomerId(int area, DrinkType type);
 

@@ -74,6 +74,8 @@ class ParttimeManager : public Component {
   static int GetUseKitchenID(int area, int worker_id);
   static int GetFreeKitchenID(int area);
   static bool IsUsedKitchen(int area, int kitchen);
+  // The kitchen that the dog holds, or else the lowest free one, which it holds from now on.
+  static int TakeKitchen(int area, int worker_id);
   static Purpose GetPurposeFromKitchenId(int kitchen);
   static Purpose GetPurposePlateFromWorkerID(int area, int worker_id);
   static void RemoveKitchenParttimer(int area, int worker_id);

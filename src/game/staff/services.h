@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/characters/clothes_set.h"
 #include "game/scene/dir.h"
+#include "game/staff/item_type.h"
 
 namespace kobalune {
 
@@ -20,6 +21,10 @@ class Services : public Component {
   static inline Ref<Services> instance;
 
   static Ref<Services> Init(Ref<Manager> m);
+  void Update() override;
+  // Sends a courier to its bike and away; on foot when the bike is gone.
+  static void SendHome(Ref<Character> courier);
+  static Ref<Character> RiderOf(Ref<Manager> scene, ItemType bike);
 
   // Lunch. The caller gives and takes the dog's telephone.
 
@@ -45,7 +50,6 @@ class Services : public Component {
   // Deliveries, which come into a screen.
 
   static bool RequestDelievery(Ref<Character> character, Ref<Manager> field);
-  static void DeliveryArrival();
   static void DeliveryReceipt();
   static void FinishedDelivery();
   static Ref<Character> DeliveryDriver();

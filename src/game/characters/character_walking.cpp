@@ -1,0 +1,138 @@
+#include "game/characters/character_steps.h"
+#include "game/characters/purpose_table.h"
+#include "game/data/utils.h"
+#include "game/scene/manager.h"
+#include "game/scene/region.h"
+#include "game/scene/route.h"
+#include "game/scene/territory.h"
+
+namespace kobalune {
+namespace {
+
+constexpr float kStep = 0.01F;
+// Seconds between two steps.
+constexpr float kWalkInterval = 0.1F;
+constexpr float kRunInterval = 0.05F;
+constexpr int kWanderTries = 5;
+
+Pose DrawMovePose(Purpose purpose) {
+  return Random::Range(0, 10) < PurposeUnit::Of(purpose).run_probability ? Pose::Run_1 : Pose::Walk_1;
+}
+
+// Takes one step and tells whether the figure is within a step of `goal`.
+bool MoveTowards(Character& figure, Vec2 goal) {
+  const Vec2 next = StepTowards(figure.Position(), goal, kStep);
+  figure.SetPosition(Utils::Ceil3rd(next));
+  return Distance(next, goal) <= kStep;
+}
+
+void TakeSideStep(Character& figure) {
+  if (!MoveTowards(figure, figure.avoid.pos)) return;
+  figure.avoid.Clear();
+  steps::FaceNextWayPoint(figure);
+}
+
+// Corners may be cut by a step, but the last way point is walked right up to.
+void TakeStep(Character& figure) {
+  figure.avoid.Clear();
+  const Vec2 way_point = figure.target.Route(0);
+  const bool is_near = MoveTowards(figure, way_point);
+  if (figure.target.RouteCount() > 1 ? !is_near : figure.Position() != Utils::Ceil3rd(way_point)) return;
+  figure.target.Remove(0);
+  steps::FaceNextWayPoint(figure);
+}
+
+// The point that the figure was heading for is gone.
+void ArriveAtNothing(Character& figure) {
+  const Target errand = figure.target;
+  if (steps::CanUseTemporary(errand.purpose)) return steps::EndInPlace(figure);
+  if (figure.SetPurpose(errand.purpose, errand.id, true)) return;
+  figure.target.Clear();
+  steps::Idle(figure);
+}
+
+void Arrive(Character& figure) {
+  figure.prev_angle = -1;
+  if (!figure.route) return ArriveAtNothing(figure);
+  switch (figure.route->type) {
+    case Route::Type::Relay: return steps::PassRelay(figure);
+    case Route::Type::Gateway: return steps::PassGateway(figure);
+    default: return steps::ArriveAtNode(figure);
+  }
+}
+
+void OnLegsWalked(Character& figure) {
+  const Target& errand = figure.target;
+  if (errand.purpose == Purpose::None) {
+    figure.prev_angle = -1;
+    return steps::Idle(figure);
+  }
+  if (errand.IsThereLastPos(figure.Position())) return Arrive(figure);
+  if (errand.expire == 0) return steps::EndInPlace(figure);
+  // A chased target has moved on meanwhile.
+  if (errand.purpose == Purpose::Chase && figure.SetPurpose(Purpose::Chase, errand.id, true)) return;
+  figure.SetStateMove(errand.distination);
+}
+
+}  // namespace
+
+void Character::SetStateMove() {
+  Vec2 goal;
+  GetSafetyPointLimited(territory->OutlineTerritory(), kWanderTries, goal) ? SetStateMove(goal) : steps::Idle(*this);
+}
+
+void Character::SetStateMove(Vec2 target_pos) {
+  SetState(State::Move);
+  SetPose(DrawMovePose(target.purpose));
+  steps::PlanLegs(*this, target_pos);
+  if (target.RouteCount() == 0) return steps::Idle(*this);
+  if (target.Route(0) != Position()) SetDir(GetDir(Position(), target.Route(0)));
+  SetGraphics();
+  expire_time = pose == Pose::Walk_1 ? kWalkInterval : kRunInterval;
+  elapsed_time = kWalkInterval;
+}
+
+Ref<Territory> Character::SearchTerritory(bool carrying) {
+  const Corner footprint = GetRegionCorner();
+  const Ref<Character> self = this;
+  for (const Ref<Territory>& place : m->after_move_territory) {
+    if (carrying ? place->IsAvailableForCarry(self, footprint) : place->IsAvailable(self, footprint)) return place;
+  }
+  return nullptr;
+}
+
+bool Character::GetSafetyPointLimited(const Corner& range, int challenge_count, Vec2& pos) {
+  const Vec2 half = region->GetSize() / 2;
+  for (int attempt = 0; attempt < challenge_count; ++attempt) {
+    pos.x = Random::Range(range.left + half.x, range.right - half.x);
+    pos.y = Random::Range(range.bottom + half.y, range.top - half.y);
+    if (AvailablePos(pos)) return true;
+  }
+  return false;
+}
+
+Vec2 Character::GetSafetyPoint(int challenge_count) {
+  Vec2 pos;
+  return GetSafetyPointLimited(territory->OutlineTerritory(), challenge_count, pos) ? pos : Position();
+}
+
+namespace steps {
+
+void OnMove(Character& figure) {
+  // A waiting side step makes the timer run twice a frame, so a figure hurries past whoever is in its way.
+  if (figure.avoid.enabled && figure.IsTimePassed()) return TakeSideStep(figure);
+  if (figure.target.RouteCount() > 0 && figure.IsTimePassed()) TakeStep(figure);
+  if (figure.target.RouteCount() == 0) OnLegsWalked(figure);
+}
+
+void FaceNextWayPoint(Character& figure) {
+  if (figure.target.RouteCount() == 0 || figure.target.Route(0) == figure.Position()) return;
+  const Dir facing = Entity::GetDir(figure.Position(), figure.target.Route(0));
+  if (facing == figure.dir) return;
+  figure.SetDir(facing);
+  figure.SetGraphics();
+}
+
+}  // namespace steps
+
+}  // namespace kobalune

@@ -1,0 +1,150 @@
+#include "platform/graphics/painter.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/art/palette.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/text_renderer.h"
+#include "engine/engine.h"
+#include "platform/graphics/offscreen.h"
+#include "platform/graphics/typesetter.h"
+#include "support/engine_test.h"
+
+namespace kobalune {
+namespace {
+
+constexpr float kHalfHeight = 1.6675F;
+constexpr Color kDusk{0.4F, 0.4F, 0.5F, 1};
+
+Color Named(std::string_view name) { return FindPaletteColor(name).value(); }
+
+Color PixelAt(const Image& image, Vec2 world) {
+  const Vec2 middle(static_cast<float>(image.Width()) / 2, static_cast<float>(image.Height()) / 2);
+  const Vec2 pixel = middle + world * Vec2(1, -1) * (middle.y / kHalfHeight);
+  return image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+bool AreAlike(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.02F; }
+
+// How many of 400 points from `from` to `to` have the colour.
+int CountAlong(const Image& image, Vec2 from, Vec2 to, Color color) {
+  int count = 0;
+  for (int i = 0; i < 400; ++i) count += AreAlike(PixelAt(image, Lerp(from, to, static_cast<float>(i) / 400)), color);
+  return count;
+}
+
+class PainterTest : public EngineTest {
+ protected:
+  Image Show(Vec2 size) {
+    Scenes::Load("drawing_show");
+    SetAmbientLight(kDusk);
+    for (int frame = 0; frame < 40; ++frame) World::Current().Step();
+    Image image = Offscreen(size).Capture();
+    image.WritePng(fmt::format("{}drawing_show_{}.png", testing::TempDir(), image.Width()));
+    return image;
+  }
+};
+
+class PainterAtSize : public PainterTest, public testing::WithParamInterface<int> {
+ protected:
+  Image Show() { return PainterTest::Show(Vec2(375, 667) * static_cast<float>(GetParam())); }
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallAndLarge, PainterAtSize, testing::Values(1, 4));
+
+TEST_P(PainterAtSize, ShowsEachKindOfThing) {
+  const Color ground = Named("meadow");
+  const Color denim = Named("denim");
+  const struct {
+    const char* what;
+    Vec2 point;
+    Color color;
+  } spots[] = {
+      {"lit", {-0.78F, 1.45F}, denim * kDusk},
+      {"unlit", {-0.52F, 1.45F}, denim},
+      {"glow", {-0.26F, 1.45F}, {denim.r + 0.3F * ground.r, denim.g + 0.3F * ground.g, 1}},
+      {"blur", {0, 1.45F}, denim},
+      {"outline", {0.366F, 1.45F}, Named("white")},
+      {"inside an outline", {0.26F, 1.45F}, denim},
+      {"red outline", {0.626F, 1.45F}, Material::Find("ui_outline_red").Look().color},
+      {"silhouette", {0.78F, 1.45F}, Material::Find("uniform").Look().color},
+      {"inside a round mask", {-0.6F, 1.1F}, Named("jam")},
+      {"beside a round mask", {-0.69F, 1.19F}, ground},
+      {"a wall", {-0.29F, 1.19F}, Named("dusk")},
+      {"the wall's hole", {-0.2F, 1.1F}, ground},
+      {"inside a rectangle", {0.2F, 1.14F}, Named("honey")},
+      {"above a rectangle", {0.2F, 1.16F}, ground},
+      {"kept by a clip path", {0.55F, 1.1F}, denim},
+      {"cut by a clip path", {0.45F, 1.1F}, ground},
+      {"a class from another sheet", {0.76F, 1.1F}, Named("strawberry")},
+      {"a sliced border", {-0.8678F, 0.7537F}, Named("ink")},
+      {"the tenth tile's dot", {0.7663F, 0.6687F}, Named("milk")},
+      {"upright", {-0.8F, 0.45F}, Named("jam")},
+      {"flipped", {-0.65F, 0.45F}, Named("jam")},
+      {"a negative scale", {-0.5F, 0.35F}, Named("jam")},
+      {"a scale of 0", {-0.39F, 0.31F}, ground},
+      {"turned by a clip", {0.55F, 0.35F}, Named("jam")},
+      {"particles", {0.8F, 0.4F}, Named("grape")},
+      {"order", {-0.25F, 0.4F}, Named("milk")},
+      {"sorting layer", {0, 0.4F}, Named("milk")},
+      {"camera", {0.25F, 0.4F}, Named("milk")},
+      {"a layer without a camera", {0.34F, 0.49F}, Named("jam")},
+  };
+  const Image image = Show();
+  for (const auto& spot : spots) {
+    const Color seen = PixelAt(image, spot.point);
+    EXPECT_TRUE(AreAlike(seen, spot.color)) << spot.what << ": " << seen.r << " " << seen.g << " " << seen.b;
+  }
+  EXPECT_FALSE(AreAlike(PixelAt(image, {0.107F, 1.45F}), ground)) << "the blur's smear";
+
+  for (const Ref<TextRenderer>& line : Object::FindNamed("Lines")->Gather<TextRenderer>()) {
+    const Vec2 start = line->Owner()->WorldPosition();
+    EXPECT_LT(CountAlong(image, start, start + Vec2(line->Size().x, 0), ground), 340) << line->text;
+    EXPECT_EQ(SetText(line->text, line->style).Metrics().missing_glyphs, 0) << line->text;
+  }
+}
+
+TEST_P(PainterAtSize, HasNoSeamsOrFringesAndStaysSharp) {
+  const Image image = Show();
+  EXPECT_EQ(CountAlong(image, {-0.84F, 0.8F}, {-0.06F, 0.7F}, Named("cream")), 400) << "across the slices";
+  EXPECT_EQ(CountAlong(image, {0.11F, 0.7F}, {0.82F, 0.7F}, Named("teal")), 400) << "across the tiles";
+  EXPECT_EQ(CountAlong(image, {0.42F, -0.05F}, {0.78F, 0.05F}, Named("white")), 400) << "white on white";
+
+  // The edge of a magnified disc goes from ink to ground within two pixels.
+  const Vec2 edge(0.87F, -0.6F);
+  const Vec2 ten_pixels(10 * 2 * kHalfHeight / static_cast<float>(image.Height()), 0);
+  EXPECT_GE(CountAlong(image, edge - ten_pixels, edge + ten_pixels, Named("ink")) +
+                CountAlong(image, edge - ten_pixels, edge + ten_pixels, Named("meadow")),
+            358);
+}
+
+TEST_F(PainterTest, AWideWindowGetsSideBars) {
+  const Image image = Show({800, 400});
+  EXPECT_TRUE(AreAlike(image.At(249, 5), Named("ink")));
+  EXPECT_TRUE(AreAlike(image.At(250, 5), Named("meadow")));
+  EXPECT_TRUE(AreAlike(image.At(549, 5), Named("meadow")));
+  EXPECT_TRUE(AreAlike(image.At(550, 5), Named("ink")));
+}
+
+TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {
+  Object::Create("Camera")->Add<Camera>();
+  const Ref<TextRenderer> counter = Object::Create("Counter")->Add<TextRenderer>();
+  counter->style.size = 60;
+  counter->color = Named("ink");
+  const HiddenWindow window({375, 667});
+  Painter painter(window.Renderer());
+
+  counter->text = "1000";
+  const Image first = painter.Capture();
+  for (int count = 1001; count < 1200; ++count) {
+    counter->text = std::to_string(count);
+    painter.Paint(Haste::Live);
+    ASSERT_LT(painter.Pictures().HeldBytes(), 40U << 20U);
+  }
+  counter->text = "1000";
+  EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), first.Pixels()));
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -46,16 +46,12 @@ void GameLoop::Handle(const WindowEvent& event) {
     case WindowEvent::Kind::Back:
       return world.PressBack();
     case WindowEvent::Kind::Minimized:
-      return Pause();
+      return world.SetPaused(true);
     case WindowEvent::Kind::Restored:
       return Resume();
     case WindowEvent::Kind::Quit:
       return RequestQuit();
   }
-}
-
-void GameLoop::Pause() {
-  if (!world.IsPaused()) world.SetPaused(true);
 }
 
 void GameLoop::Resume() {
@@ -68,7 +64,7 @@ void GameLoop::Resume() {
 void GameLoop::NoticeMachineSleep() {
   const StepTimer::Duration before = std::exchange(slept, TimeSuspended());
   if (slept - before < 1s || world.IsPaused()) return;
-  Pause();
+  world.SetPaused(true);
   Resume();
 }
 

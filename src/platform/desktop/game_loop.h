@@ -32,7 +32,6 @@ class GameLoop {
   using Steady = std::chrono::steady_clock;
 
   void Handle(const WindowEvent& event);
-  void Pause();
   void Resume();
   void NoticeMachineSleep();
   void PlayFrame();

@@ -31,20 +31,20 @@ void RequireDisplay() {
   }
 }
 
-SDL_Window* OpenWindow(std::optional<SDL_Point> wanted) {
+SDL_Window* OpenWindow(std::optional<Vec2> wanted) {
   RequireDisplay();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_EnableScreenSaver();
   SDL_StopTextInput();
-  const SDL_Point size = wanted ? *wanted : SizeForMonitor();
+  const SDL_Point size = wanted ? SDL_Point{RoundToInt(wanted->x), RoundToInt(wanted->y)} : SizeForMonitor();
   return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
 }
 
 }  // namespace
 
-Window::Window(std::optional<SDL_Point> size)
+Window::Window(std::optional<Vec2> size)
     : window(OpenWindow(size)),
       renderer(NewRenderer(window.get(), SDL_RENDERER_PRESENTVSYNC)),
       painter(renderer.get()) {

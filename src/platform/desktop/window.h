@@ -19,7 +19,7 @@ struct WindowEvent {
 class Window {
  public:
   // With no size it is as tall as the monitor allows. Throws when there is no display.
-  explicit Window(std::optional<SDL_Point> size);
+  explicit Window(std::optional<Vec2> size);
 
   // The next event that means something to the game; none when there is no more for now.
   std::optional<WindowEvent> Poll();

@@ -22,6 +22,11 @@ bool AreMaskedAlike(const DrawPass& pass, const DrawItem& a, const DrawItem& b) 
 
 }  // namespace
 
+Affine ViewOf(const DrawPass& pass, const Box& stage) {
+  const float zoom = stage.Size().y / (2 * pass.half_height);
+  return {{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
+}
+
 void Painter::Paint(Haste haste) {
   list.Gather();
   FitToOutput();
@@ -50,8 +55,7 @@ void Painter::PaintPass(const DrawPass& pass) {
     SetColor(pass.background->WithAlpha(1));
     SDL_RenderClear(renderer);
   }
-  const float zoom = stage.Size().y / (2 * pass.half_height);
-  const Affine view{{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
+  const Affine view = ViewOf(pass, stage);
   for (auto next = pass.items.begin(); next != pass.items.end();) {
     const DrawItem& first = **next;
     batch.Begin(view, stage);

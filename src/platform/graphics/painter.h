@@ -5,6 +5,9 @@
 
 namespace kobalune {
 
+// From the world to the pixels of the output, of which `stage` is the game's part.
+Affine ViewOf(const DrawPass& pass, const Box& stage);
+
 // Paints the world with one renderer, which must outlive it.
 class Painter {
  public:

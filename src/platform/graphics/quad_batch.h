@@ -20,15 +20,13 @@ class QuadBatch {
   // The visible pixels that the quads may touch.
   SDL_Rect Bounds() const;
 
+ private:
   // The quads from the end of the run before up to `end`, counted in vertices.
   struct Run {
     SDL_Texture* texture;
     size_t end;
   };
-  const std::vector<Run>& Runs() const { return runs; }
-  const std::vector<SDL_Vertex>& Vertices() const { return vertices; }
 
- private:
   void AddRectangle(const Affine& to_screen, Vec2 size);
   void Cut(const DrawItem& item, const Picture& picture);
   void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color);

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "platform/graphics/offscreen.h"
 #include "platform/graphics/typesetter.h"
-#include "support/engine_test.h"
+#include "support/world_test.h"
 
 namespace kobalune {
 namespace {
@@ -34,14 +34,14 @@ int CountAlong(const Image& image, Vec2 from, Vec2 to, Color color) {
   return count;
 }
 
-class PainterTest : public EngineTest {
+class PainterTest : public WorldTest {
  protected:
   Image Show(Vec2 size) {
     Scenes::Load("drawing_show");
     SetAmbientLight(kDusk);
-    for (int frame = 0; frame < 40; ++frame) World::Current().Step();
+    Wait(0.5);
     Image image = Offscreen(size).Capture();
-    image.WritePng(fmt::format("{}drawing_show_{}.png", testing::TempDir(), image.Width()));
+    image.SavePng(fmt::format("{}drawing_show_{}.png", testing::TempDir(), image.Width()));
     return image;
   }
 };

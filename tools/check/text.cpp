@@ -1,0 +1,45 @@
+// Every string has its glyphs and fits its box, in every language.
+
+#include <fmt/format.h>
+
+#include "check/checks.h"
+#include "engine/art/strings.h"
+#include "platform/graphics/typesetter.h"
+
+namespace kobalune {
+namespace {
+
+void CheckString(const std::string& key, std::string_view language) {
+  const StyledText text = Strings::Styled(key, language);
+  const TextMetrics metrics = SetText(text.words, text.style).Metrics();
+  const auto fail = [&](std::string_view problem) { CheckRun::Fail(fmt::format("text:{}@{} {}", key, language, problem)); };
+  if (text.words.empty()) fail("is empty");
+  if (metrics.missing_glyphs > 0) fail("has letters that no font can draw");
+  if (metrics.overflows) fail("does not fit its box, even when set small");
+}
+
+void CheckLanguage(std::string_view language) {
+  const std::vector<std::string> keys = Strings::Keys();
+  std::vector<std::string> missing;
+  for (const std::string& key : keys) {
+    if (Strings::Has(key, language)) {
+      CheckString(key, language);
+    } else {
+      missing.push_back(key);
+    }
+  }
+  if (missing.size() == keys.size()) {
+    CheckRun::Note(fmt::format("{} has no translation at all", language));
+  } else if (!missing.empty()) {
+    CheckRun::Note(fmt::format("{} has no translation of {}", language, fmt::join(missing, ", ")));
+  }
+}
+
+void CheckText(CheckRun& run) {
+  for (const std::string_view language : Strings::kLanguages) run.Try(language, [&] { CheckLanguage(language); });
+}
+
+const Check kText("text", CheckText);
+
+}  // namespace
+}  // namespace kobalune

@@ -58,7 +58,7 @@ int Main(int argc, char** argv) {
 
   Log::SetVerbose(verbose);
   return Play(folder.empty() ? SaveFolder::Usual().string() : folder,
-              size.empty() ? std::nullopt : std::optional(ParseScreenSize(size)));
+              size.empty() ? std::nullopt : std::optional(Machine::ParseScreenSize(size)));
 }
 
 }  // namespace

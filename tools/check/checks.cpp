@@ -54,7 +54,7 @@ bool RunChecks(std::string_view only) {
 bool WriteContactSheets(const std::string& folder, std::string_view only) {
   std::filesystem::create_directories(folder);
   return RunEach(ContactSheet::All(), only, [&folder](const ContactSheet& sheet) {
-    CheckRun run({.size = sheet.size});
+    CheckRun run({.size = sheet.size, .side_bars = false});
     AddSheetCamera(sheet.size);
     sheet.lay_out(run);
     run.Shot(fmt::format("{}/{}.png", folder, sheet.name));

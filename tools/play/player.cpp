@@ -1,6 +1,7 @@
 #include "play/player.h"
 
 #include "game/inspect.h"
+#include "platform/graphics/stage.h"
 
 namespace kobalune {
 namespace {
@@ -44,12 +45,12 @@ Player::Player(const SimulationOptions& options) : Simulation(options), whims(op
 Player::~Player() { world.Quit(); }
 
 void Player::Down(Vec2 point) {
-  world.PointerDown(Flipped(point));
+  world.PointerDown(StagePoint(window_size, point));
   Step();
 }
 
 void Player::Move(Vec2 point) {
-  world.PointerMove(Flipped(point));
+  world.PointerMove(StagePoint(window_size, point));
   Step();
 }
 
@@ -67,7 +68,8 @@ void Player::Tap(Vec2 point) {
 void Player::Drag(Vec2 from, Vec2 to) {
   Down(from);
   Step();
-  for (int frame = 1; frame <= kFramesOfADrag; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / kFramesOfADrag));
+  for (int frame = 1; frame <= kFramesOfADrag; ++frame)
+    Move(Lerp(from, to, static_cast<float>(frame) / kFramesOfADrag));
   Step(kFramesOfATap);
   Up();
 }
@@ -99,7 +101,8 @@ void Player::TapButton(std::string_view type, std::string_view path_fragment) {
 std::optional<Vec2> Player::ReachCollider(const BoxCollider& collider) const {
   if (!collider.IsAwake() || !TakesTouches(collider.Owner()->layer)) return std::nullopt;
   for (const Ref<Camera>& camera : Inspect::TouchCameras()) {
-    if (const auto point = Probe(OnScreen(collider.WorldBounds(), *camera), collider.Owner())) return Flipped(*point);
+    if (const auto point = Probe(OnScreen(collider.WorldBounds(), *camera), collider.Owner()))
+      return WindowPixel(window_size, *point);
   }
   return std::nullopt;
 }
@@ -124,7 +127,7 @@ Vec2 Player::PointOver(Ref<Object> object) const {
   Camera::All().ForEach([&](Camera& camera) {
     if (camera.IsAwake() && camera.layers.Has(object->layer)) view = &camera;
   });
-  return Flipped(view->WorldToScreen(object->WorldPosition()));
+  return WindowPixel(window_size, view->WorldToScreen(object->WorldPosition()));
 }
 
 List<Touchable> Player::Touchables() const {

@@ -65,7 +65,6 @@ class Player : public Simulation {
   int GetInt(std::string_view key) const { return store.FindInt(key).value_or(-1); }
 
  private:
-  Vec2 Flipped(Vec2 point) const { return {point.x, world.screen_size.y - point.y}; }
   std::optional<Vec2> ReachCollider(const BoxCollider& collider) const;
   [[noreturn]] void FailToReach(std::string_view what) const;
   void MonkeyMove();

@@ -41,8 +41,8 @@ Vec2 Player::MonkeyAim() {
     if (const std::optional<Vec2> point = ReachCollider(*candidates.back())) return *point;
     candidates.pop_back();
   }
-  const float x = whims.Range(0.0F, world.screen_size.x);
-  return {x, whims.Range(0.0F, world.screen_size.y)};
+  const float x = whims.Range(0.0F, window_size.x);
+  return {x, whims.Range(0.0F, window_size.y)};
 }
 
 }  // namespace kobalune

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/system/time.h"
 #include "platform/graphics/offscreen.h"
+#include "platform/graphics/stage.h"
 #include "platform/graphics/typesetter.h"
 #include "platform/save/save_folder.h"
 #include "platform/system/machine.h"
@@ -28,22 +29,16 @@ SimulatedHost::~SimulatedHost() = default;
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
 
-bool SimulatedHost::CaptureScreen(const std::string& file) {
-  try {
-    Capture().WritePng(file);
-    return true;
-  } catch (const std::runtime_error& error) {
-    Log::Warning(error.what());
-    return false;
-  }
-}
+bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
 
 Simulation::Simulation(const SimulationOptions& options)
     : save(options.data_dir.empty() ? nullptr : std::make_unique<SaveFolder>(options.data_dir)),
+      window_size(options.size),
       clock(StartOf(options.clock)),
       store(save ? Store(*save) : Store()),
       host(options),
-      world({clock, store, options.speaker != nullptr ? *options.speaker : speaker, host}, options.seed, options.size) {
+      world({clock, store, options.speaker != nullptr ? *options.speaker : speaker, host}, options.seed,
+            options.side_bars ? StageOf(options.size).Size() : options.size) {
   Machine::LocateContent();
   UseRealFonts();
   for (const auto& [key, value] : options.settings) store.Set(key, value);
@@ -56,6 +51,10 @@ void Simulation::Step(int frames) {
     clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
     world.Step();
   }
+}
+
+void Simulation::Shot(const std::string& file) {
+  if (!host.CaptureScreen(file)) throw std::runtime_error(file + " cannot be written");
 }
 
 void Simulation::Wait(double seconds) { Step(FramesIn(seconds)); }

@@ -24,6 +24,8 @@ struct SimulationOptions {
   StoredValues settings;
   // Takes the place of the silent speaker.
   Speaker* speaker = nullptr;
+  // Whether a screen wider than 3:4 gets bars, as a window does.
+  bool side_bars = true;
 };
 
 // The host of a game that has no window. It draws only when asked for a picture.
@@ -68,7 +70,7 @@ class Simulation {
   }
 
   // Writes a PNG of the screen, or throws.
-  void Shot(const std::string& file) { host.Capture().WritePng(file); }
+  void Shot(const std::string& file);
 
  private:
   static int FramesIn(double seconds);
@@ -76,6 +78,8 @@ class Simulation {
   std::unique_ptr<SaveFile> save;
 
  public:
+  // With its side bars, if it has any.
+  const Vec2 window_size;
   SimulatedClock clock;
   Store store;
   SilentSpeaker speaker;

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace kobalune {
 
 Image::Image(int width, int height)
@@ -31,10 +33,10 @@ Color Image::At(int x, int y) const {
 
 Image::Pen Image::NewPen() const { return {cairo_create(Surface()), cairo_destroy}; }
 
-void Image::WritePng(const std::string& path) const {
-  if (cairo_surface_write_to_png(Surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(fmt::format("{} cannot be written", path));
-  }
+bool Image::SavePng(const std::string& path) const {
+  const bool written = cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+  if (!written) Log::Warning(fmt::format("{} cannot be written", path));
+  return written;
 }
 
 void SetPenColor(cairo_t* pen, Color color) { cairo_set_source_rgba(pen, color.r, color.g, color.b, color.a); }

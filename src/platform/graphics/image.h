@@ -27,8 +27,8 @@ class Image {
   cairo_surface_t* Surface() const { return surface.get(); }
   Pen NewPen() const;
 
-  // Throws when the file cannot be written.
-  void WritePng(const std::string& path) const;
+  // False, with a warning, when the file cannot be written.
+  bool SavePng(const std::string& path) const;
 
  private:
   std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics/stage.h"
+#include "engine/system/input.h"
 
 namespace kobalune {
 namespace {
@@ -42,10 +42,10 @@ void Painter::Paint(Haste haste) {
 
 void Painter::FitToOutput() {
   const Vec2 size = OutputSize(renderer);
+  stage = Box::Around(size / 2, {std::min(Screen::Size().x, size.x), size.y});
   if (RoundToInt(size.x) == width && RoundToInt(size.y) == height) return;
   width = RoundToInt(size.x);
   height = RoundToInt(size.y);
-  stage = StageOf(size);
   layer.reset();
   stencil.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 #include "platform/graphics/raster.h"
 
@@ -43,17 +44,24 @@ void Flatten(const Image& image, Color color) {
   cairo_paint(pen.get());
 }
 
-// The smear of a quick shake from side to side.
-Image Smeared(const Image& image, float reach) {
-  constexpr int kCopies = 15;  // Divides 255, so what was opaque stays so.
-  Image smeared(image.Width(), image.Height());
-  const Image::Pen pen = smeared.NewPen();
-  cairo_set_operator(pen.get(), CAIRO_OPERATOR_ADD);
-  for (int copy = 0; copy < kCopies; ++copy) {
-    cairo_set_source_surface(pen.get(), image.Surface(), std::round(reach * (2.0 * copy / (kCopies - 1) - 1)), 0);
-    cairo_paint_with_alpha(pen.get(), 1.0 / kCopies);
+// The smear of a quick shake from side to side: each pixel becomes the mean of those within `reach` in its row.
+void Smear(const Image& image, int reach) {
+  const int width = image.Width();
+  std::vector<uint32_t> sharp;
+  for (int y = 0; y < image.Height(); ++y) {
+    uint32_t* row = image.Pixels().data() + static_cast<ptrdiff_t>(y) * width;
+    sharp.assign(row, row + width);
+    std::fill_n(row, width, 0);
+    for (const uint32_t shift : {0U, 8U, 16U, 24U}) {
+      const auto channel = [&](int x) { return x >= 0 && x < width ? (sharp[x] >> shift) & 0xFFU : 0; };
+      uint32_t sum = 0;
+      for (int x = -reach; x < width; ++x) {
+        sum += channel(x + reach) - channel(x - reach - 1);
+        if (x >= 0) row[x] |= sum / (2 * reach + 1) << shift;
+      }
+    }
   }
-  return smeared;
+  cairo_surface_mark_dirty(image.Surface());
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ void ApplyEffect(const MaterialLook& look, Raster& raster) {
   const Vec2 reach = raster.pixels_per_unit * look.reach;
   if (look.effect == MaterialEffect::Outline) Outline(raster.image, look.color, reach);
   if (look.effect == MaterialEffect::Silhouette) Flatten(raster.image, look.color);
-  if (look.effect == MaterialEffect::Blur) raster.image = Smeared(raster.image, reach.x);
+  if (look.effect == MaterialEffect::Blur) Smear(raster.image, RoundToInt(reach.x));
 }
 
 }  // namespace kobalune

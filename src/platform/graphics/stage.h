@@ -15,5 +15,7 @@ inline Box StageOf(Vec2 window) {
 
 // A window's pixel from the top left, as the game counts it: from the bottom left of the stage.
 inline Vec2 StagePoint(Vec2 window, Vec2 pixel) { return {pixel.x - StageOf(window).min.x, window.y - pixel.y}; }
+// And back.
+inline Vec2 WindowPixel(Vec2 window, Vec2 point) { return {point.x + StageOf(window).min.x, window.y - point.y}; }
 
 }  // namespace kobalune

@@ -8,6 +8,7 @@
 #include "engine/draw/text_renderer.h"
 #include "engine/engine.h"
 #include "platform/graphics/offscreen.h"
+#include "platform/graphics/stage.h"
 #include "platform/graphics/typesetter.h"
 #include "support/world_test.h"
 
@@ -25,7 +26,9 @@ Color PixelAt(const Image& image, Vec2 world) {
   return image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
-bool AreAlike(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.02F; }
+bool AreAlike(Color a, Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.02F;
+}
 
 // How many of 400 points from `from` to `to` have the colour.
 int CountAlong(const Image& image, Vec2 from, Vec2 to, Color color) {
@@ -37,6 +40,7 @@ int CountAlong(const Image& image, Vec2 from, Vec2 to, Color color) {
 class PainterTest : public WorldTest {
  protected:
   Image Show(Vec2 size) {
+    world.screen_size = StageOf(size).Size();
     Scenes::Load("drawing_show");
     SetAmbientLight(kDusk);
     Wait(0.5);
@@ -63,7 +67,7 @@ TEST_P(PainterAtSize, ShowsEachKindOfThing) {
   } spots[] = {
       {"lit", {-0.78F, 1.45F}, denim * kDusk},
       {"unlit", {-0.52F, 1.45F}, denim},
-      {"glow", {-0.26F, 1.45F}, {denim.r + 0.3F * ground.r, denim.g + 0.3F * ground.g, 1}},
+      {"glow", {-0.26F, 1.45F}, {denim.r + 0.7F * ground.r, 1, 1}},
       {"blur", {0, 1.45F}, denim},
       {"outline", {0.366F, 1.45F}, Named("white")},
       {"inside an outline", {0.26F, 1.45F}, denim},

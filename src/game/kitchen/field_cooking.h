@@ -2,6 +2,7 @@
 
 #include "game/data/store_data.h"
 #include "game/scene/field.h"
+#include "game/staff/item_type.h"
 #include "game/staff/order_kind.h"
 
 namespace kobalune {
@@ -21,6 +22,8 @@ class FieldCooking : public Field {
   struct WorkerInfo {
     enum class eState { WORK, EXIT };
 
+    static constexpr int kMiddlePlate = 1;
+
     bool IsCarrying() const { return crepe_food != FoodType::NONE || drink_type != DrinkType::None; }
     void Clear() { *this = {dog, state}; }
 
@@ -31,7 +34,7 @@ class FieldCooking : public Field {
     FoodType crepe_food = FoodType::NONE;
     DrinkType drink_type = DrinkType::None;
     bool handing_over = false;  // its gift is in the air
-    int next_plate = 1;         // where it goes to cook when it stands at no plate
+    int next_plate = kMiddlePlate;         // where it goes to cook when it stands at no plate
   };
 
   struct CustomerInfo {
@@ -103,6 +106,8 @@ class FieldCooking : public Field {
 
  private:
   StoreData& Store() const;
+  // These replace whatever the figure holds.
+  static void Hold(Ref<Character> figure, ItemType prop);
   static void HoldCrepe(Ref<Character> figure, FoodType topping);
   static void HoldDrink(Ref<Character> figure, DrinkType drink);
 
@@ -111,24 +116,31 @@ class FieldCooking : public Field {
   void UpdateWorker(WorkerInfo& worker);
   void ResumeCooking(WorkerInfo& worker);
   bool CanTake(int plate_id, CrepeState wanted) const;
-  void GetCompleteCrepe(WorkerInfo& worker);
+  static bool StandsAt(const Character& dog, int plate_id);
+  void TakeAndEat(WorkerInfo& worker);
   void EatCrepe(WorkerInfo& worker);
   void ReturnWorkers();
   void SendTwinAway(int worker_id);
+  void PutTwinAtPlate(int worker_id, int plate_id);
 
   // A cook's way from a plate or dispenser to a customer (field_cooking_serving.cpp).
   void Serve(WorkerInfo& worker);
   void PickUpCrepe(WorkerInfo& worker);
+  void GetCompleteCrepe(WorkerInfo& worker);
+  bool StillWants(const WorkerInfo& worker) const;
   bool SetTargetCustomer(WorkerInfo& worker);
   void GiftOrderAnim(WorkerInfo& worker, CustomerInfo& customer);
   void GiftOrderAnimEnd(int worker_id);
 
-  Ref<Character> AddCustomer(int customer_id, Purpose purpose);
+  Ref<Character> AddCustomer(int customer_id, bool at_counter);
+  Purpose CounterPurpose(int customer_id) const;
   void MakeCustomers();
   CustomerInfo* WillingCustomer(int counter);
   void EnsureOrder(int customer_id);
+  void GiveCrepe(CustomerInfo& customer, FoodType topping);
+  void GiveDrink(CustomerInfo& customer, DrinkType drink);
   void Leave(int customer_id, OrderKind order, bool like_food);
-  void ReturnCustomers();
+  void ReturnCustomer(const CustomerInfo& customer);
 
   Ref<TerritoryWagon> wagon;
   Ref<ButtonObject> price_board;

@@ -53,9 +53,10 @@ class FieldFlyer : public Field {
  private:
   PasserInfo* SearchPasser(int passer_id);
   void CreatePasser(bool starting);
+  static void Nudge(Ref<Character> figure, Vec2 offset);
   void UpdatePassers();
   void PostFlyer(Ref<Character> dog, PasserInfo& passer);
-  void AcceptFlyer(Ref<Character> dog, PasserInfo& passer);
+  void AcceptFlyer(Ref<Character> dog, const PasserInfo& passer);
   static void CreateCustomer(const PasserInfo& passer);
   void PinBackdrop();
 
@@ -67,6 +68,7 @@ class FieldFlyer : public Field {
   void ChaseNearestPasser(WorkerInfo& worker);
   void RemoveTarget(WorkerInfo& worker);
   void RemoveTargetAll(int passer_id);
+  void SendTwinHome(int worker_id);
 
   float appear_timer = 0;  // until the next passer-by is due
   int next_passer_id = 0;

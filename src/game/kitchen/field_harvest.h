@@ -23,13 +23,11 @@ class FieldHarvest : public Field {
 
   // A staff dog on the screen.
   struct WorkerInfo {
-    enum class eState { NEWTRAL, WORK, EXIT };
-
     Ref<Character> dog;
     int area_id = 0;       // the area that it works for
     FoodType target_food;  // none when it must ask again
-    eState state = eState::NEWTRAL;
-    Ref<Harvest> target{};
+    Purpose way_out = Purpose::None;  // set once it is leaving
+    Ref<Harvest> target{};  // none while it is idle
     List<Ref<Object>> route{};     // the relays still to pass
     Ref<RouteNode> target_node{};  // the end of this leg
     float worktime = 0;
@@ -60,7 +58,7 @@ class FieldHarvest : public Field {
 
  private:
   FoodType Crop() const;
-  void Reap(Ref<Character> dog, Ref<Harvest> spot, Vec2 from, Vec2 to, Callback<> landed);
+  void ShowPick(Ref<Character> dog, Vec2 from, Vec2 to, Callback<> landed);
   void Wade(Ref<Character> dog);
 
   // The staff (field_harvest_staff.cpp).
@@ -69,12 +67,14 @@ class FieldHarvest : public Field {
   void UpdateWorker(WorkerInfo& worker);
   Purpose ReasonToLeave(WorkerInfo& worker);
   Ref<Harvest> ChooseSpot() const;
-  int AreaOf(Ref<Character> dog) const;
+  int AreaOf(Ref<Character> dog);
   void FindTargetRoute(WorkerInfo& worker);
+  void ReCreateRoute(WorkerInfo& worker);
   void StartLeg(WorkerInfo& worker);
   void EndLeg(WorkerInfo& worker);
-  void ArrivedTarget(Ref<Character> dog);
+  void ArrivedTarget(WorkerInfo& worker);
   void Pick(WorkerInfo& worker);
+  void SendTwinHome(int worker_id);
 
   Ref<Fridge> fridge;  // only while the screen is fully open
   List<HarvestArea> harvest_areas;

@@ -5,7 +5,6 @@
 
 namespace kobalune {
 
-class CharacterArea;
 class Crepe;
 class CustomText;
 class DropArea;
@@ -36,8 +35,9 @@ class Fridge : public Component {
   // Lets the toppings be dropped on that crepe and in the trash.
   void SetTargetRect(Ref<Crepe> crepe, Ref<DropArea> trash);
 
+  // Whether the stored dish really holds the topping that is shown in it.
+  bool IsInStock(Ref<Food> food) const;
   // A topping is picked up; hovers over the fridge or away from it; is put back or used up.
-  bool Holds(Ref<Food> food) const;
   void CarryFood(Ref<Food> food);
   void EnterFood(Ref<Food> food);
   void LeaveFood(Ref<Food> food);
@@ -65,7 +65,7 @@ class Fridge : public Component {
       List<FoodType> foods;
     };
     List<Info> info;
-    Ref<CharacterArea> character_area;
+    RoutineHandle showing;
   };
 
   FridgeData& Stored() const;
@@ -75,8 +75,7 @@ class Fridge : public Component {
   static Ref<Food> CreateLooseFood(Ref<Object> parent, FoodType type, float alpha);
 
   void QueuePopUp(PopUp::eType type, PopUp::Info visit);
-  void SetPopUp(PopUp::eType type);
-  Routine CreateWorkerFood(PopUp::Info visit, PopUp::eType type);
+  Routine ShowVisits(PopUp::eType type);
   Routine FlyWorkerFood(int index, FoodType food, PopUp::eType type);
 
   Ref<Manager> m;

@@ -9,7 +9,7 @@ namespace kobalune {
 // One look at a running timer. While time away is replayed the clock stands still, so each look counts as a second.
 inline bool HasRunOut(const KitchenTimer& timer, int& restart_count) {
   if (Manager::restart) ++restart_count;
-  if (Time::Now() + restart_count * Time::kTicksPerSecond < timer.GetLimit()) return false;
+  if (Clock::Now() + restart_count * Clock::kTicksPerSecond < timer.GetLimit()) return false;
   restart_count = 0;
   return true;
 }
@@ -18,7 +18,7 @@ inline bool HasRunOut(const KitchenTimer& timer, int& restart_count) {
 inline float Progress(const KitchenTimer& timer) {
   const int64_t total = timer.GetLimit() - timer.start_time;
   if (total <= 0) return 1;
-  return std::clamp(static_cast<float>(Time::Now() - timer.start_time) / static_cast<float>(total), 0.0F, 1.0F);
+  return std::clamp(static_cast<float>(Clock::Now() - timer.start_time) / static_cast<float>(total), 0.0F, 1.0F);
 }
 
 }  // namespace kobalune

@@ -1,0 +1,59 @@
+#include "game/kitchen/ui_bottom_harvest.h"
+
+#include "game/data/data.h"
+#include "game/data/sprite_common.h"
+#include "game/kitchen/field_harvest.h"
+#include "game/scene/button_object.h"
+#include "game/ui/common.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_mission.h"
+
+namespace kobalune {
+namespace {
+
+constexpr Vec2 kLockPos{0.04F, 0.06F};
+constexpr Color kUnpublishedTint{0.7F, 0.7F, 0.7F, 1};
+
+}  // namespace
+
+KOBALUNE_COMPONENT(UIBottomHarvest);
+
+void UIBottomHarvest::Declare(Fields& fields) {
+  fields("buttons", buttons);
+  fields("non_publish_foods", non_publish_foods);
+}
+
+void UIBottomHarvest::Init(Ref<Manager> manager) {
+  m = manager;
+  for (const Ref<ButtonObject>& button : buttons) button->Init();
+  const FoodType current = Common::HarvestFood(m->data->worker[m->data->main_id].state);
+  if (current != FoodType::NONE) buttons[current]->Depression();
+
+  for (int area = 0; area < Area::MAX; ++area) {
+    const FoodType food = Data::FoodByArea(area);
+    if (!Data::IsAreaRegON(area)) {
+      lock_foods.push_back(food);
+      buttons[food]->SetMarkSprite(SpriteCommon::GetLockIcon());
+      buttons[food]->SetFace("biscuit");
+    } else if (UI::IsPendingUnlock(LockType::Harvest, area)) {
+      lock_icon_list.push_back(Lock::Create(buttons[food]->Owner(), kLockPos, LockType::Harvest));
+    }
+  }
+  for (const FoodType food : non_publish_foods) {
+    buttons[food]->SetMarkSprite(SpriteCommon::GetDevelepmentIcon());
+    buttons[food]->SetButtonColor(kUnpublishedTint);
+  }
+}
+
+bool UIBottomHarvest::PushedHarvest(FoodType food) {
+  if (non_publish_foods.Contains(food)) return false;
+  if (lock_foods.Contains(food)) {
+    // The first of these missions opens the second area.
+    UIMission::Condition(food, m, {MissionCategory::Store, FieldHarvest::FoodToArea(food) - 1}, Owner());
+    return false;
+  }
+  UI::OpenFieldHarvest(static_cast<FieldType>(ToInt(FieldType::HarvestStrawberry) + ToInt(food)));
+  return true;
+}
+
+}  // namespace kobalune

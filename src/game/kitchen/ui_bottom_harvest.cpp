@@ -24,9 +24,8 @@ void UIBottomHarvest::Declare(Fields& fields) {
 }
 
 void UIBottomHarvest::Init(Ref<Manager> manager) {
-  m = manager;
   for (const Ref<ButtonObject>& button : buttons) button->Init();
-  const FoodType current = Common::HarvestFood(m->data->worker[m->data->main_id].state);
+  const FoodType current = Common::HarvestFood(manager->data->worker[manager->data->main_id].state);
   if (current != FoodType::NONE) buttons[current]->Depression();
 
   for (int area = 0; area < Area::MAX; ++area) {
@@ -49,7 +48,7 @@ bool UIBottomHarvest::PushedHarvest(FoodType food) {
   if (non_publish_foods.Contains(food)) return false;
   if (lock_foods.Contains(food)) {
     // The first of these missions opens the second area.
-    UIMission::Condition(food, m, {MissionCategory::Store, FieldHarvest::FoodToArea(food) - 1}, Owner());
+    UIMission::Condition(buttons[food], {MissionCategory::Store, FieldHarvest::FoodToArea(food) - 1});
     return false;
   }
   UI::OpenFieldHarvest(static_cast<FieldType>(ToInt(FieldType::HarvestStrawberry) + ToInt(food)));

@@ -22,7 +22,6 @@ class UIBottomHarvest : public Component {
   List<Ref<Lock>> lock_icon_list;
 
  private:
-  Ref<Manager> m;
   EnumArray<FoodType, Ref<ButtonObject>> buttons;
   List<FoodType> lock_foods;
   List<FoodType> non_publish_foods;

@@ -1,0 +1,80 @@
+#include "game/characters/speech.h"
+
+#include "game/characters/feels.h"
+#include "game/data/converter.h"
+#include "platform/graphics/typesetter.h"
+#include "support/cast_test.h"
+
+namespace kobalune {
+namespace {
+
+using BalloonTest = CastTest;
+
+TEST_F(BalloonTest, TypesStaysAndCallsBackOnce) {
+  int ends = 0;
+  dog->SetDesignedSpeech(SpeechPattern::WELCOME, 2, {dog, [&ends](Ref<Speech>) { ++ends; }});
+  Wait(0.25);
+  EXPECT_EQ(dog->speech->text->text, "WEL");
+  Wait(2.2);
+  EXPECT_EQ(dog->speech->text->text, "WELCOME");
+  ASSERT_TRUE(WaitUntil([&] { return !dog->speech; }, 0.4));
+  dog->RemoveSpeech();
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(BalloonTest, SmallTalkYieldsWhileOtherRemarksReplace) {
+  int ends = 0;
+  dog->SetDesignedSpeech(SpeechPattern::HI, Speech::kForever, {dog, [&ends](Ref<Speech>) { ++ends; }});
+  Wait(5);
+  dog->SetHappySpeech();
+  EXPECT_EQ(dog->speech->text_pattern, SpeechPattern::HI);
+  dog->SetFullSpeech();
+  Step();
+  EXPECT_EQ(dog->speech->text_pattern, SpeechPattern::FULL);
+  EXPECT_EQ(dog->Owner()->Gather<Speech>().Count(), 1);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(BalloonTest, HidesOutsideItsFrameAndGoesOnTyping) {
+  dog->SetDesignedSpeech(SpeechPattern::HELLO, 2);
+  dog->speech->SetMask({1, 0}, {1, 1});
+  Wait(1);
+  EXPECT_FALSE(dog->speech->bg->enabled);
+  EXPECT_EQ(dog->speech->text->text, "");
+  dog->SetPosition({1.5F, 0});
+  Step();
+  EXPECT_TRUE(dog->speech->bg->enabled);
+  EXPECT_EQ(dog->speech->text->text, "HELLO");
+}
+
+TEST_F(BalloonTest, EverySayingFitsItsBalloon) {
+  UseRealFonts();
+  for (const SpeechPattern saying : EnumValues<SpeechPattern>()) {
+    dog->SetDesignedSpeech(saying, 1);
+    EXPECT_GE(dog->speech->text->Owner()->position.x, 0.03F) << Converter::TextPatternStr(saying);
+  }
+}
+
+TEST_F(BalloonTest, AFeelIconKeepsItsTimeMakesRoomAndExpires) {
+  dog->SetBan();
+  const Ref<Feels> ban = dog->feel;
+  Wait(1.5);
+  dog->SetBan();
+  dog->SetFullSpeech();
+  dog->AdjustFeelPos();
+  EXPECT_EQ(ban->Owner()->position.y, 0.32F);
+  Wait(0.6);
+  EXPECT_FALSE(dog->feel);
+
+  dog->SetFeeldissatisfied();
+  dog->SetImpassable();
+  Step();
+  EXPECT_EQ(dog->feel->type, FeelsType::Impassable);
+  EXPECT_EQ(dog->Owner()->Gather<Feels>().Count(), 1);
+  dog->ignore_feel = true;
+  dog->SetHungry();
+  EXPECT_FALSE(dog->feel);
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "game/data/food_type.h"
-#include "game/ui/bottom_type.h"
-#include "game/ui/lock_type.h"
 #include "game/ui/mission_set.h"
 #include "game/ui/stock_type.h"
 
@@ -34,14 +31,12 @@ class UIMission : public Component {
   // Celebrates a mission. Inside a category of the tutorial it only queues the unlocks and calls `closed`.
   static Ref<UIMission> Completed(Ref<Manager> m, MissionSet mission, Closed closed);
 
-  // Names the one or two missions that a locked feature waits for, under `parent` or else on the bottom bar.
-  static Ref<UIMission> Condition(Ref<Manager> m, const List<MissionSet>& missing, Ref<Object> parent = {});
-  // The same, placed over a button. When the popup is already open for that button, these close it and give none.
-  static Ref<UIMission> Condition(ControllerType button, Ref<Manager> m, MissionSet missing);
-  static Ref<UIMission> Condition(WorkType button, Ref<Manager> m, MissionSet missing);
-  static Ref<UIMission> Condition(FoodType button, Ref<Manager> m, MissionSet missing, Ref<Object> harvest_bar);
-  // These place the open condition popup by what it is about.
-  static void SetPosition(LockType lock);
+  // Names the one or two missions that a locked feature waits for.
+  static Ref<UIMission> Condition(Ref<Manager> m, const List<MissionSet>& missing, Ref<Object> parent);
+  // The same over a button of the bottom bar. When the note is open for that button already, it closes instead.
+  static Ref<UIMission> Condition(Ref<ButtonObject> button, MissionSet missing);
+  // These place the open note by what it is about: the shop's second floor, an area of the map, an item in stock.
+  static void SetShopPosition();
   static void SetAreaPosition(int area);
   static void SetPosition(StockType stock, int column);
 
@@ -49,17 +44,18 @@ class UIMission : public Component {
   // The back key: closes what can be closed now, and answers whether it did.
   static bool IsCompleteRemove();
 
-  void OnCreate() override;
   void Update() override;
 
  protected:
-  // Makes the display of a template the open one, in place of any other.
-  static Ref<UIMission> Show(Template display, Ref<Manager> m, Ref<Object> parent, Type kind);
+  // Makes this the open display, in place of any other.
+  void Begin(Ref<Manager> manager, Type kind);
+  // Plays the clip that opens the display, and that closes it when played backwards.
+  void Unfold(std::string clip);
 
   // The opening clip has ended.
-  virtual void OnOpened() = 0;
-  // Starts the closing clip and gives back what the display took.
-  virtual void OnClose() = 0;
+  virtual void OnOpened() {}
+  // Gives back what the display took.
+  virtual void OnClose() {}
   // The closing clip has ended.
   virtual void OnClosed() { Owner()->Destroy(); }
   virtual bool OnBackKey() { return false; }
@@ -72,6 +68,7 @@ class UIMission : public Component {
   State state = State::Show;
   Ref<Manager> m;
   Ref<ClipPlayer> anim;
+  std::string opening_clip;
   Ref<ButtonObject> close_button;
   MissionSet mission;
   Closed closed_callback;

@@ -1,0 +1,160 @@
+#include "platform/save/save_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <sstream>
+
+#include "engine/system/random.h"
+#include "play/own_process.h"
+#include "support/temp_folder.h"
+
+namespace kobalune {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int kKeys = 400;
+
+class Save : public testing::Test {
+ protected:
+  // Opens the save as a starting game does.
+  template <class Work>
+  void Start(Work work) {
+    SaveFolder file(folder.path, [this](const std::string& message) { told += message; });
+    Store store(file);
+    work(store);
+  }
+
+  static bool FlushRound(Store& store, int round) {
+    for (int key = 0; key < kKeys; ++key) store.SetInt("KEY_" + std::to_string(key), round);
+    return store.Flush();
+  }
+
+  // The round that all keys hold; -1 for an empty save.
+  int StoredRound() {
+    int round = -1;
+    Start([&round](Store& store) {
+      round = store.FindInt("KEY_0").value_or(-1);
+      for (int key = 1; key < kKeys; ++key) ASSERT_EQ(store.FindInt("KEY_" + std::to_string(key)).value_or(-1), round);
+    });
+    return round;
+  }
+
+  std::string Contents(const std::string& name) const {
+    return (std::ostringstream() << std::ifstream(folder.path / name, std::ios::binary).rdbuf()).str();
+  }
+
+  TempFolder folder;
+  std::string told;
+};
+
+TEST_F(Save, KeepsEachKindOfValueAndOnlyWhatWasFlushed) {
+  Start([](Store& store) {
+    store.SetInt("whole", -7);
+    store.SetFloat("real", 0.1F);
+    store.SetString("text", "639028584000000000");
+    store.SetInt("deleted", 1);
+    store.Flush();
+    store.Delete("deleted");
+    store.Flush();
+    store.SetInt("unflushed", 1);
+  });
+  Start([this](Store& store) {
+    EXPECT_EQ(store.Values(), (StoredValues{{"whole", -7}, {"real", double{0.1F}}, {"text", "639028584000000000"}}));
+    EXPECT_FALSE(store.FindInt("text"));
+    const std::string log_before = Contents("save.db-wal");
+    store.SetInt("whole", -7);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Contents("save.db-wal"), log_before);
+  });
+  EXPECT_EQ(told, "");
+}
+
+TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
+  Start([](Store& store) { FlushRound(store, 1); });
+  EXPECT_EQ(StoredRound(), 1);
+  const std::string sound = Contents("save.db");
+  const std::string damages[] = {"", sound.substr(0, 4096 * 3), sound.substr(0, sound.size() - 100),
+                                 std::string(8192, 'x'), sound.substr(0, 8192) + std::string(sound.size() - 8192, '\x7f')};
+  int number = 0;
+  for (const std::string& damage : damages) {
+    told.clear();
+    folder.Write("save.db", damage);
+    EXPECT_EQ(StoredRound(), 1) << number;
+    EXPECT_THAT(told, HasSubstr("damaged"));
+    EXPECT_EQ(Contents("save.damaged-" + std::to_string(++number) + ".db"), damage);
+  }
+
+  folder.Write("save.db", "noise");
+  folder.Write("save.backup.db", "noise");
+  EXPECT_EQ(StoredRound(), -1);
+  EXPECT_THAT(told, HasSubstr("a new game begins"));
+}
+
+TEST_F(Save, ASecondGameAndAFolderThatCannotBeWrittenAreRefused) {
+  Start([this](Store& store) {
+    FlushRound(store, 1);
+    EXPECT_THAT([this] { SaveFolder{folder.path}; }, testing::ThrowsMessage<SaveError>(HasSubstr("already running")));
+  });
+  fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_exec);
+  EXPECT_TRUE(RunInOwnProcess([this] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+    EXPECT_THAT([this] { SaveFolder{folder.path}; }, testing::ThrowsMessage<SaveError>(HasSubstr("cannot save")));
+    std::_Exit(HasFailure() ? 1 : 0);
+  }));
+  fs::permissions(folder.path, fs::perms::owner_all);
+  EXPECT_EQ(StoredRound(), 1);
+}
+
+TEST_F(Save, AFlushOnAFullDiskIsReportedAndGoesThroughLater) {
+  Start([this](Store& store) {
+    FlushRound(store, 1);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushed = FlushRound(store, 2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_FALSE(flushed);
+    EXPECT_THAT(told, HasSubstr("could not be saved"));
+    EXPECT_TRUE(store.Flush());
+  });
+  EXPECT_EQ(StoredRound(), 2);
+}
+
+TEST_F(Save, AKillAtAnyMomentLeavesOneWholeFlush) {
+  RandomSource moments(5);
+  int last_round = StoredRound();
+  for (int kill_count = 0; kill_count < 40; ++kill_count) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Start([&](Store& store) {
+        for (int round = last_round + 1; FlushRound(store, round) && write(pipe_ends[1], ".", 1) == 1;) ++round;
+      });
+      std::_Exit(1);
+    }
+    close(pipe_ends[1]);
+    usleep(static_cast<useconds_t>(moments.Range(0, 60'000)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (char dot = 0; read(pipe_ends[0], &dot, 1) == 1;) ++last_round;
+    close(pipe_ends[0]);
+
+    const int stored = StoredRound();
+    ASSERT_THAT(stored, testing::AnyOf(last_round, last_round + 1));
+    last_round = stored;
+  }
+  EXPECT_EQ(told, "");
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -16,7 +16,7 @@ Ref<BoxCollider> MakeBox(std::string name, Layer layer, float z = 0) {
 }
 
 TEST_F(Contacts, BothSidesOfAPairedLayerHearOfEveryChange) {
-  const Ref<BoxCollider> dog = MakeBox("dog", Layer::Character);
+  MakeBox("dog", Layer::Character);
   const Ref<BoxCollider> bed = MakeBox("bed", Layer::Furniture);
   MakeBox("button", Layer::UI);
   Step(2);

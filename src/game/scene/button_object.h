@@ -40,6 +40,7 @@ class ButtonObject : public Component {
   void SetEnabled(bool touchable);
   // Gives the face another of the colours of art/ui/buttons.svg.
   void SetFace(std::string colour);
+  const std::string& Face() const { return face; }
   void SetButtonColor(Color color) { Tint(sr, color); }
   void SetMarkColor(Color color) { Tint(mark, color); }
   void SetBgColor(Color color) { Tint(bg, color); }

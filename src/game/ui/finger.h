@@ -17,6 +17,7 @@ class Finger : public Widget {
 
   // Slides from its place to a point of its parent's space, again and again.
   void Drag(Vec2 to);
+  bool IsDragging() const { return target.has_value(); }
   void Update() override;
 
  private:

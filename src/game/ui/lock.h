@@ -5,6 +5,7 @@
 
 namespace kobalune {
 
+class ButtonObject;
 class Territory;
 
 // The padlock of a feature that is still closed.
@@ -12,7 +13,7 @@ class Lock : public Widget {
  public:
   using Types = LockType;
 
-  // A child "veil" of the parent is shown for as long as the padlock is shut.
+  // A button that it is put on looks pale for as long as the padlock is shut.
   static Ref<Lock> Create(Ref<Object> parent, Vec2 pos, LockType type);
 
   // Shakes its head.
@@ -35,7 +36,8 @@ class Lock : public Widget {
 
   Ref<SpriteRenderer> body;
   Ref<SpriteRenderer> handle;
-  Ref<Object> veil;
+  Ref<ButtonObject> button;
+  std::string button_face;
   Ref<Territory> territory;
 };
 

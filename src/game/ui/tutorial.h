@@ -6,7 +6,6 @@
 
 namespace kobalune {
 
-class Character;
 class Manager;
 class TutorialGuide;
 
@@ -46,9 +45,6 @@ class Tutorial : public Component {
   static List<int> GetUnlockArea(MissionSet mission);
   static List<int> GetUnlockHarvest(MissionSet mission);
 
-  // Takes the finger away if it points at this dog.
-  static void RemoveFingerWorker(Ref<Character> dog);
-
   void Declare(Fields& fields) override;
   void Update() override;
 
@@ -66,7 +62,7 @@ class Tutorial : public Component {
   void ShowNextReport();
   void OperationAfterTutorial();
   void ClosedMissionScreen(MissionSet mission);
-  void AutoRemoveFinger(MissionSet mission);
+  void FinishLesson(MissionSet mission);
   void ExitFinishedTutorial();
   Routine OpenFarewell(Ref<Object> dimmer);
 

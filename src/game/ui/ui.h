@@ -14,6 +14,7 @@ class BoneBox;
 class ButtonObject;
 class Crepe;
 class Drink;
+class Character;
 class Field;
 class Food;
 class Fridge;
@@ -63,6 +64,11 @@ class UI : public Component {
   // A screen closes itself by releasing the button that opened it.
   static void CancelControllerButton(ControllerType type);
   static void CancelWorkButton(WorkType type);
+  // Closes the kitchen, the street or a field, and brings the main dog back.
+  static void CloseWorkScreen();
+  // The scene's main dog is hidden while its twin is on a screen.
+  static Ref<Character> MainDog();
+  static void ShowMainDog(bool shown);
 
   // The bottom bar.
 
@@ -77,8 +83,6 @@ class UI : public Component {
   static Ref<UIBottomContents> GetUIBottomContents();
   static Ref<Object> GetUIBottomRoot();
   static bool IsPendingUnlock(LockType type, int id);
-  // Makes the dog's bar shake the gauge of a need that has run out.
-  static void Vibrate(int need);
 
   // The fridge strip.
 

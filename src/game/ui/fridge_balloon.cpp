@@ -1,0 +1,38 @@
+#include "game/ui/fridge_balloon.h"
+
+#include "game/data/sprite_common.h"
+
+namespace kobalune {
+namespace {
+
+constexpr std::string_view kTemplate = "Prefab/UI/fridge_balloon";
+constexpr float kBaseSeconds = 1.5F;
+constexpr float kSecondsPerFood = 0.2F;
+constexpr float kEmptySeconds = 3;
+
+}  // namespace
+
+Ref<FridgeBalloon> FridgeBalloon::Create(Ref<Object> parent, Vec2 pos, std::span<const FoodType> foods) {
+  const auto balloon = Place<FridgeBalloon>(kTemplate, parent, pos);
+  float seconds = kBaseSeconds;
+  int slot = 0;
+  for (const FoodType food : foods) {
+    const Ref<Object> icon = balloon->Owner()->Find("food_" + std::to_string(++slot));
+    if (!icon || food == FoodType::NONE) continue;
+    icon->Get<SpriteRenderer>()->sprite = SpriteCommon::GetFoodUI(food);
+    icon->SetActive(true);
+    seconds += kSecondsPerFood;
+  }
+  balloon->Play("StockFridge");
+  balloon->RemoveAfter(seconds);
+  return balloon;
+}
+
+Ref<FridgeBalloon> FridgeBalloon::CreateEmpty(Ref<Object> parent, Vec2 pos) {
+  const auto balloon = Place<FridgeBalloon>(kTemplate, parent, pos);
+  balloon->Play("FlashBalloon");
+  balloon->RemoveAfter(kEmptySeconds);
+  return balloon;
+}
+
+}  // namespace kobalune

@@ -1,0 +1,28 @@
+#include "game/scene/button_object.h"
+#include "game/ui/button_handlers.h"
+#include "game/ui/tutorial.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_bottom_contents.h"
+#include "game/ui/ui_mission.h"
+
+namespace kobalune {
+namespace {
+
+// One mission opens the puzzle, the dig game and levelling up with bones.
+bool PushedPastime(Ref<ButtonObject> button) {
+  if (const MissionSet missing = Tutorial::IsPuzzleAchievement()) {
+    UI::GetUIBottomContents()->Deny(button->type);
+    UIMission::Condition(button, missing);
+  }
+  return false;
+}
+
+const ButtonHandlers kHandlers = {
+    {ButtonType::LevelBone, PushedPastime},
+    {ButtonType::OpenPuzzle, PushedPastime},
+    {ButtonType::OpenDig, PushedPastime},
+};
+
+}  // namespace
+
+}  // namespace kobalune

@@ -1,0 +1,24 @@
+#include "game/ui/smoke.h"
+
+#include "game/data/material_data.h"
+#include "game/data/utils.h"
+
+namespace kobalune {
+
+Ref<Smoke> Smoke::Create(Ref<Object> parent, Vec2 pos, float seconds) {
+  const auto smoke = Place<Smoke>("Prefab/Common/smoke", parent, pos);
+  smoke->RemoveAfter(seconds);
+  return smoke;
+}
+
+void Smoke::SetFieldMask(bool masked) {
+  Utils::SetLayer(Owner(), Layer::Field);
+  if (!masked) return;
+  for (const Ref<Renderer>& puff : Owner()->Gather<Renderer>()) puff->mask = MaskMode::Inside;
+}
+
+void Smoke::SetMaterial(MaterialType material) {
+  for (const Ref<SpriteRenderer>& puff : Owner()->Gather<SpriteRenderer>()) MaterialData::SetMaterial(material, puff);
+}
+
+}  // namespace kobalune

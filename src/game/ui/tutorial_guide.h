@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/furniture/furniture_type.h"
+#include "game/ui/bottom_type.h"
+#include "game/ui/mission_set.h"
+
+namespace kobalune {
+
+class Finger;
+
+// Shows the way through a lesson with the pointing finger. It only guides: the play itself achieves the missions.
+class TutorialGuide : public Component {
+ public:
+  // Looks at where the player is, and points at the next thing to do. Called each frame.
+  void Teach(MissionSet lesson);
+  void PointAtMainDog();
+  void RemoveFinger();
+  // While locked, only the first plate can be used, and the trash takes nothing but a burnt crepe.
+  void SetKitchenLocked(bool locked);
+
+ private:
+  void TeachFlyer();
+  void TeachHarvest();
+  void TeachKitchen();
+  void TeachLunch();
+  void TeachRest(FurnitureType furniture);
+
+  // A finger that is on the object already stays as it is.
+  void PointAt(Ref<Object> object, Vec2 offset = {});
+  void DragOnto(Ref<Object> object, Vec2 offset, Vec2 world_target);
+  // The way to a work button leads over the main dog.
+  void PointAtWork(WorkType work);
+
+  Ref<Finger> finger;
+  Array<Ref<Object>, 3> busy_marks;  // on the trash and on the second and third plate
+};
+
+}  // namespace kobalune

@@ -63,13 +63,14 @@ Raster RasterizeText(const StyledText& text, Vec2 density, float spare) {
 
   const Image::Pen pen = raster.NewPen();
   set.Trace(pen.get());
-  if (text.style.outline > 0) {
-    SetPenColor(pen.get(), text.style.outline_color);
-    cairo_set_line_width(pen.get(), 2 * text.style.outline);
-    cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
+  const auto stroke = [&pen](Color color, float width) {
+    SetPenColor(pen.get(), color);
+    cairo_set_line_width(pen.get(), width);
     cairo_stroke_preserve(pen.get());
-  }
-  SetPenColor(pen.get(), text.color);
+  };
+  if (text.style.outline > 0) stroke(text.style.outline_color, 2 * text.style.outline + set.Thickening());
+  stroke(text.color, set.Thickening());
   cairo_fill(pen.get());
   return raster;
 }

@@ -26,15 +26,18 @@ struct Script {
   const char* locale;
   // From one line to the next, as a part of the size.
   float line_pitch;
+  // How much the font's strokes are widened to match the Latin one, as a part of the size.
+  float thickening;
 };
 
 constexpr std::array kScripts = {
-    Script{"en", "Comfortaa", "en", 1.2F},
-    Script{"ja", "MotoyaLMaru", "ja", 1.25F},
-    Script{"zh-Hans", "WenQuanYi Micro Hei", "zh-cn", 1.25F},
-    Script{"zh-Hant", "WenQuanYi Micro Hei", "zh-tw", 1.25F},
-    Script{"ko", "NanumSquareRound", "ko", 1.25F},
-    Script{"th", "Loma", "th", 1.4F},
+    Script{"en", "Comfortaa", "en", 1.2F, 0},
+    Script{"ru", "Comfortaa", "ru", 1.2F, 0.028F},
+    Script{"ja", "MotoyaLMaru", "ja", 1.25F, 0.028F},
+    Script{"zh-Hans", "WenQuanYi Micro Hei", "zh-cn", 1.25F, 0.02F},
+    Script{"zh-Hant", "WenQuanYi Micro Hei", "zh-tw", 1.25F, 0.016F},
+    Script{"ko", "NanumSquareRound", "ko", 1.25F, 0.028F},
+    Script{"th", "Loma", "th", 1.4F, 0},
 };
 
 const Script& ScriptOf(std::string_view language) {
@@ -65,7 +68,8 @@ void SetFont(PangoLayout* layout, const Script& script, float size) {
       std::string("Quicksand,") + script.family + ",Comfortaa,NanumSquareRound,WenQuanYi Micro Hei,MotoyaLMaru,Loma";
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
-  pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+  // This finds the bold faces too, without the faked bold that clogs dense characters.
+  pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_SEMIBOLD));
   pango_attr_list_insert(attributes, pango_attr_size_new_absolute(RoundToInt(size * kPangoUnits)));
   pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(script.locale)));
   pango_layout_set_attributes(layout, attributes);
@@ -96,6 +100,7 @@ bool SetText::FitsAt(float font_size, const TextStyle& style) {
   const Script& script = ScriptOf(style.language);
   size = font_size;
   line_pitch = size * script.line_pitch;
+  thickening = size * script.thickening;
   SetFont(layout.get(), script, size);
 
   PangoRectangle extent;

@@ -19,6 +19,8 @@ class SetText {
 
   // Adds the letters' outlines to the pen's path, in art units from the top left of the text.
   void Trace(cairo_t* pen) const;
+  // The width of the stroke that the path needs besides its fill.
+  float Thickening() const { return thickening; }
 
  private:
   bool FitsAt(float font_size, const TextStyle& style);
@@ -27,6 +29,7 @@ class SetText {
   TextMetrics metrics;
   float size = 0;
   float line_pitch = 0;
+  float thickening = 0;
   int left = 0;
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr Array<Dir, 3> kViews = {Dir::Down, Dir::Left, Dir::Up};
 constexpr float kPixelsPerUnit = 500;
-constexpr float kSheetWidth = 2000;
-constexpr float kRowHeight = 220;
+constexpr float kSheetWidth = 2200;
+constexpr float kRowHeight = 240;
 
 constexpr Vec2 SheetOf(float rows) { return {kSheetWidth, rows * kRowHeight}; }
 
@@ -28,7 +28,7 @@ class LineUp {
     const Ref<Character> figure = stage->AddFigure(type, id, outfit);
     stage->Stand(figure, pose, dir, prop);
     const int row = count / columns;
-    const Vec2 cell(static_cast<float>(count++ % columns) + 0.5F, static_cast<float>(row) + 0.92F);
+    const Vec2 cell(static_cast<float>(count++ % columns) + 0.5F, static_cast<float>(row) + 0.9F);
     const Vec2 pixel = cell * Vec2(kSheetWidth / static_cast<float>(columns), -kRowHeight);
     figure->SetPosition(Camera::Main()->ScreenToWorld(pixel + Vec2(0, run.world.screen_size.y)));
     return figure;
@@ -70,14 +70,14 @@ void LayOutPoses(CheckRun& run) {
   sheet.Finish();
 }
 
-// Each piece on three unlike dogs.
+// Each piece on five unlike dogs.
 template <ClothesType kType>
 void LayOutClothes(CheckRun& run) {
-  LineUp sheet(run, 18);
+  LineUp sheet(run, 15);
   for (int id = 0; id < kClothesMax[kType]; ++id) {
     if (!(kType == ClothesType::Head ? SpriteClothes::Head(id, Dir::Down) : SpriteClothes::Tops(id, Dir::Down)))
       continue;
-    for (const int dog : {0, 1, 14}) sheet.AddViews(CharacterType::Dog, dog, {kType, id}, Pose::Stay_1);
+    for (const int dog : {0, 1, 5, 13, 14}) sheet.AddViews(CharacterType::Dog, dog, {kType, id}, Pose::Stay_1);
   }
   sheet.Finish();
 }
@@ -126,8 +126,8 @@ void LayOutBalloons(CheckRun& run) {
 const ContactSheet kFigures("cast_figures", SheetOf(8), LayOutFigures);
 const ContactSheet kSleepers("cast_sleepers", SheetOf(4), LayOutSleepers);
 const ContactSheet kPoses("cast_poses", SheetOf(5), LayOutPoses);
-const ContactSheet kHats("cast_hats", SheetOf(3), LayOutClothes<ClothesType::Head>);
-const ContactSheet kTops("cast_tops", SheetOf(3), LayOutClothes<ClothesType::Tops>);
+const ContactSheet kHats("cast_hats", SheetOf(5), LayOutClothes<ClothesType::Head>);
+const ContactSheet kTops("cast_tops", SheetOf(6), LayOutClothes<ClothesType::Tops>);
 const ContactSheet kProps("cast_props", SheetOf(7), LayOutProps);
 const ContactSheet kBalloons("cast_balloons", SheetOf(4), LayOutBalloons);
 

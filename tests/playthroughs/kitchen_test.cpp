@@ -54,7 +54,8 @@ TEST_F(Kitchen, ACrepeBakesInFiveSecondsBurnsTwentyLaterAndThenOnlyTheTrashTakes
     const Vec2 home = crepe->position;
     player.Tap(crepe);
     Top(player, 0, kStrawberries);
-    const double waited = static_cast<double>(Clock::Now() - Wagon().plates[0].cook_crepe.start_time) / Clock::kTicksPerSecond;
+    const double waited =
+        static_cast<double>(Clock::Now() - Wagon().plates[0].cook_crepe.start_time) / Clock::kTicksPerSecond;
     player.Wait(4.9 - waited);
     EXPECT_EQ(OnPlate(0), CrepeState::BAKING);
     player.Wait(0.2);
@@ -172,7 +173,8 @@ TEST_F(Kitchen, ClosingInTheMiddleOfADragFreesWhatWasHeld) {
       EXPECT_FALSE(is_claimed());
       return OpenKitchen(player);
     };
-    Ref<FieldCooking> again = drop_by_closing(kitchen.GetCrepes()[0]->Owner(), [] { return Crepe::IsProtectDragCrepe(0); });
+    Ref<FieldCooking> again =
+        drop_by_closing(kitchen.GetCrepes()[0]->Owner(), [] { return Crepe::IsProtectDragCrepe(0); });
     again = drop_by_closing(again->GetDrink()[0]->Owner(), [] { return Drink::IsProtectDragDrink(0); });
     drop_by_closing(Fridge::instance->dishes[kBananas].food->Owner(),
                     [] { return Food::IsProtectDragFood(kBananas) || Wagon().fridge.dishes[kBananas].operate; });
@@ -197,20 +199,21 @@ TEST_F(Kitchen, RefusedDragsAreIgnoredAsAWhole) {
 }
 
 TEST_F(Kitchen, ThePriceBoardComesWithTheTownAndListsTheBasePrices) {
-  Cook([](Player& player, FieldCooking& /*kitchen*/) { EXPECT_FALSE(player.FindButton("PriceBoard")); });
+  Cook([](Player& player, FieldCooking& /*kitchen*/) { EXPECT_FALSE(player.FindButton("CookingPriceBoard")); });
   options.settings = {{"WAGON_REG_1", 1}, {"MISSION_ACHIEVEMENT_7_0", 1}};
   Cook([](Player& player, FieldCooking& kitchen) {
-    player.TapButton("PriceBoard");
+    player.TapButton("CookingPriceBoard");
     const Ref<Object> front = kitchen.GetTerritory(TerritoryType::Frame)->Owner();
     List<int> listed;
     for (const Ref<CustomText>& price : front->Gather<CustomText>()) listed.push_back(std::stoi(price->Text()->text));
     List<int> expected(Price::BuyCrepePrice.begin(), Price::BuyCrepePrice.end());
     for (const int dispenser : {0, 1}) {
-      for (int area = 0; area < Area::MAX; ++area) expected.push_back(Price::BuyDrinkPrice[DrinkData::GetDrinkType(area, dispenser)]);
+      for (int area = 0; area < Area::MAX; ++area)
+        expected.push_back(Price::BuyDrinkPrice[DrinkData::GetDrinkType(area, dispenser)]);
     }
     EXPECT_EQ(listed, expected);
 
-    player.TapButton("PriceBoard");
+    player.TapButton("CookingPriceBoard");
     EXPECT_FALSE(front->Find("detail_price_board"));
   });
 }

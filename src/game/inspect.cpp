@@ -5,7 +5,7 @@
 #include "game/scene/field.h"
 #include "game/scene/touch_manager.h"
 
-namespace kobalune {
+namespace kobalune::Inspect {
 namespace {
 
 List<Ref<TouchManager>> LiveInputs() {
@@ -46,4 +46,4 @@ std::optional<std::string> ButtonTypeOf(Ref<Object> touchable) {
   return std::string(EnumName(button->type));
 }
 
-}  // namespace kobalune
+}  // namespace kobalune::Inspect

@@ -28,12 +28,25 @@ class Kitchen : public Playthrough {
     StockFridge(options.settings, kBananas, FoodType::BANANA, 1);
   }
 
+  void Order(int counter, FoodType food, DrinkType drink = DrinkType::None) {
+    PutAtCounter(options.settings, counter);
+    orders.push_back({counter, food, drink});
+  }
+
   void Cook(const std::function<void(Player&, FieldCooking&)>& script) {
-    Play([&script](Player& player) {
+    Play([&](Player& player) {
+      ASSERT_SOON(player, Manager::IsRunning(), 10);
+      for (const auto& [slot, food, drink] : orders) {
+        Data::instance->SetRequestFood(0, slot, food);
+        Data::instance->SetRequestDrink(0, slot, drink);
+      }
       ASSERT_TRUE(WaitForWagon(player));
       script(player, *OpenKitchen(player));
     });
   }
+
+ private:
+  List<std::tuple<int, FoodType, DrinkType>> orders;
 };
 
 CrepeState OnPlate(int plate) { return Wagon().plates[plate].cook_crepe.state; }
@@ -48,7 +61,7 @@ void PickUp(Player& player, Ref<Object> item) {
 }
 
 TEST_F(Kitchen, ACrepeBakesInFiveSecondsBurnsTwentyLaterAndThenOnlyTheTrashTakesIt) {
-  PutAtCounter(options.settings, 0, FoodType::STRAWBERRY);
+  Order(0, FoodType::STRAWBERRY);
   Cook([](Player& player, FieldCooking& kitchen) {
     const Ref<Object> crepe = kitchen.GetCrepes()[0]->Owner();
     const Vec2 home = crepe->position;
@@ -80,8 +93,8 @@ TEST_F(Kitchen, ACrepeBakesInFiveSecondsBurnsTwentyLaterAndThenOnlyTheTrashTakes
 }
 
 TEST_F(Kitchen, AWishedToppingPaysTenAndAnotherFive) {
-  PutAtCounter(options.settings, 0, FoodType::STRAWBERRY);
-  PutAtCounter(options.settings, 2, FoodType::STRAWBERRY);
+  Order(0, FoodType::STRAWBERRY);
+  Order(2, FoodType::STRAWBERRY);
   Cook([](Player& player, FieldCooking& kitchen) {
     Bake(player, 0);
     Top(player, 0, kStrawberries);
@@ -124,7 +137,7 @@ TEST_F(Kitchen, TenSalesInARowEndWithTheCounterShowingTheCoins) {
 
 TEST_F(Kitchen, ASetIsPaidByHalvesAndItsCustomerKeepsTheOpenWishAcrossClosing) {
   UnlockDispenser(options.settings, 0);
-  PutAtCounter(options.settings, 1, FoodType::STRAWBERRY, DrinkType::Cola);
+  Order(1, FoodType::STRAWBERRY, DrinkType::Cola);
   Cook([](Player& player, FieldCooking& kitchen) {
     player.Tap(kitchen.GetDrink()[1]->Owner());
     EXPECT_EQ(Wagon().drink[1].state, DrinkState::NONE) << "it is locked";
@@ -183,7 +196,7 @@ TEST_F(Kitchen, ClosingInTheMiddleOfADragFreesWhatWasHeld) {
 }
 
 TEST_F(Kitchen, RefusedDragsAreIgnoredAsAWhole) {
-  PutAtCounter(options.settings, 0, FoodType::STRAWBERRY);
+  Order(0, FoodType::STRAWBERRY);
   Cook([](Player& player, FieldCooking& /*kitchen*/) {
     Bake(player, 0);
     Wagon().fridge.Del(0, kBananas);  // A cook has taken it, and the dish does not show that yet.
@@ -224,7 +237,7 @@ TEST_F(Kitchen, CooksServeAWholeQueueInTheOpenKitchen) {
   StockFridge(options.settings, 2, FoodType::STRAWBERRY, 9);
   UnlockDispenser(options.settings, 0);
   UnlockDispenser(options.settings, 1);
-  PutAtCounter(options.settings, 0, FoodType::BANANA, DrinkType::Ginger);
+  Order(0, FoodType::BANANA, DrinkType::Ginger);
   PutInQueue(options.settings, 8);
   for (const int id : {1, 2}) HireFor(options.settings, id, SkillType::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
@@ -240,7 +253,7 @@ TEST_F(Kitchen, CooksServeAWholeQueueInTheOpenKitchen) {
 }
 
 TEST_F(Kitchen, ACookTakesABurntCrepeToTheTrashEvenWhenCarriedOffOnTheWay) {
-  PutAtCounter(options.settings, 0, FoodType::NONE, DrinkType::Cola);
+  Order(0, FoodType::NONE, DrinkType::Cola);
   PutInQueue(options.settings, 3);
   HireFor(options.settings, 1, SkillType::COOKING, StaffState::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
@@ -255,7 +268,7 @@ TEST_F(Kitchen, ACookTakesABurntCrepeToTheTrashEvenWhenCarriedOffOnTheWay) {
 }
 
 TEST_F(Kitchen, ACookDoesNotBringASecondCrepeToACustomerWhomThePlayerHasServed) {
-  PutAtCounter(options.settings, 2, FoodType::STRAWBERRY, DrinkType::Cola);
+  Order(2, FoodType::STRAWBERRY, DrinkType::Cola);
   HireFor(options.settings, 1, SkillType::COOKING, StaffState::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
     ASSERT_SOON(player, !kitchen.workers.empty() && kitchen.workers[0].target_customer == 2, 40);

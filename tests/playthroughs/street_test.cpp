@@ -38,7 +38,7 @@ TEST_F(Street, WhoeverTakesAFlyerComesToTheWagonByTheGateOrAtClosing) {
 }
 
 TEST_F(Street, TheQueueStopsAtTwenty) {
-  for (const int counter : {0, 1, 2}) PutAtCounter(options.settings, counter, FoodType::STRAWBERRY);
+  for (const int counter : {0, 1, 2}) PutAtCounter(options.settings, counter);
   PutInQueue(options.settings, 18);
   Canvass([](Player& player, FieldFlyer& /*street*/) {
     for (int flyer = 0; flyer < 4; ++flyer) HandOutFlyer(player);
@@ -48,7 +48,8 @@ TEST_F(Street, TheQueueStopsAtTwenty) {
 }
 
 TEST_F(Street, StaffChasePassersByUntilTheyTireAndThenGoHome) {
-  for (const int id : {1, 2, 3}) HireFor(options.settings, id, SkillType::FLYERS, id == 3 ? StaffState::NONE : StaffState::FLYER);
+  for (const int id : {1, 2, 3})
+    HireFor(options.settings, id, SkillType::FLYERS, id == 3 ? StaffState::NONE : StaffState::FLYER);
   Canvass([](Player& player, FieldFlyer& street) {
     ASSERT_SOON(player, street.workers.Count() == 4, 30);
     Data::instance->AddCharacterSleepiness(1, -1000);

@@ -128,10 +128,8 @@ void StockFridge(StoredValues& save, int dish, FoodType food, int count) {
   save[fmt::format("WAGON_FRIDGE_STOCK_0_{}", dish)] = count;
 }
 
-void PutAtCounter(StoredValues& save, int counter, FoodType food, DrinkType drink) {
+void PutAtCounter(StoredValues& save, int counter) {
   SetCustomer(save, counter, static_cast<CustomerState>(ToInt(CustomerState::WAIT_PURCHASE_1) + counter));
-  save[fmt::format("CUSTOMER_REQUEST_0_{}", counter)] = ToInt(food);
-  save[fmt::format("CUSTOMER_DRINK_0_{}", counter)] = ToInt(drink);
   save[fmt::format("PLATE_WAIT_CHARA_0_{}", counter)] = counter;
 }
 

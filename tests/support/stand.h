@@ -37,8 +37,8 @@ void Sell(Player& player, int plate, int counter);
 
 // Additions to a prepared save, all for the first area.
 void StockFridge(StoredValues& save, int dish, FoodType food, int count);
-// The customer's slot is the counter's number.
-void PutAtCounter(StoredValues& save, int counter, FoodType food, DrinkType drink = DrinkType::None);
+// The customer's slot is the counter's number. Loading draws the order anew.
+void PutAtCounter(StoredValues& save, int counter);
 // These take the slots after the counters'.
 void PutInQueue(StoredValues& save, int count);
 void UnlockDispenser(StoredValues& save, int dispenser);

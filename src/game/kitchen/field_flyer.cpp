@@ -20,7 +20,7 @@ namespace {
 constexpr float kAppearMin = 2.2F;
 constexpr float kAppearMax = 4.8F;
 
-constexpr Vec2 kPortraitPos{0.24F, 0.17F};
+constexpr Vec2 kPortraitPos{0.02F, -0.36F};
 constexpr Vec2 kRefusalPos{0.1F, 0.25F};
 constexpr float kRefusalSeconds = 3;
 
@@ -95,7 +95,8 @@ void FieldFlyer::Update() {
 void FieldFlyer::Close(bool immediate) {
   for (const FixUI::FixPos& pin : std::exchange(fix_pos, {})) FixUI::RemoveFixPos(pin);
   for (const WorkerInfo& worker : workers) {
-    const Ref<Character> twin = worker.dog == main_dog ? m->main_dog : m->_getCharacter(CharacterType::Dog, worker.dog->id);
+    const Ref<Character> twin =
+        worker.dog == main_dog ? m->main_dog : m->_getCharacter(CharacterType::Dog, worker.dog->id);
     if (twin) twin->AddItem(ItemType::Flyers);
     // The figure runs on while the frame closes, but its arrival would reach a screen that has gone.
     if (worker.state == WorkerInfo::eState::EXIT) SendTwinHome(worker.dog->id);
@@ -131,7 +132,8 @@ void FieldFlyer::CreatePasser(bool starting) {
   const bool forwards = Random::Range(0, 10) % 2 == 0;
   const Purpose gate = forwards ? Purpose::FlyerGate_1 : Purpose::FlyerGate_2;
 
-  const Ref<Character> figure = _addCharacter(next_passer_id++, kind, look, clothes, starting ? Purpose::FlyerPoint : gate);
+  const Ref<Character> figure =
+      _addCharacter(next_passer_id++, kind, look, clothes, starting ? Purpose::FlyerPoint : gate);
   figure->FieldMask();
   const float x = starting ? Random::Range(-0.6F, 0.6F) : 0;
   Nudge(figure, {x, Random::Range(-0.4F, 0.12F)});

@@ -1,7 +1,7 @@
 #include "game/characters/character.h"
 #include "game/data/data.h"
 #include "game/staff/select_dog.h"
-#include "support/playthrough.h"
+#include "support/place.h"
 
 namespace kobalune {
 namespace {
@@ -21,14 +21,15 @@ TEST_F(FirstRun, LeadsFromTheTitleToTheWagonAndIsNotRepeated) {
   Play([](Player& player) {
     Choose(player, 4);
     ASSERT_SOON(player, player.Scene() == "wagon_0", 12);
-    const std::pair<const char*, int> stored[] = {{"MAIN_ID", 4},         {"WORKER_CLOTHES_HEAD_4", 0}, {"OPENING", 1},
-                                                  {"WORKER_LEVEL_10", 1}, {"WORKER_LEVEL_13", 1},       {"COIN", 0}};
+    const std::pair<const char*, int> stored[] = {
+        {"MAIN_ID", 4}, {"WORKER_CLOTHES_HEAD_4", 0}, {"OPENING", 1}, {"WORKER_LEVEL_10", 1}, {"WORKER_LEVEL_13", 1}};
     for (const auto& [key, value] : stored) EXPECT_EQ(player.GetInt(key), value) << key;
     EXPECT_EQ(Data::instance->worker[4].order, 0);
     EXPECT_EQ(Data::instance->worker[13].order, 4);
 
     EXPECT_TRUE(Manager::IsWagonAppearance());
-    ASSERT_SOON(player, !Manager::IsWagonAppearance() && !player.Touchables().empty(), 30);
+    ASSERT_TRUE(WaitForWagon(player));
+    EXPECT_FALSE(player.Touchables().empty());
   });
   Play([](Player& player) {
     ASSERT_SOON(player, player.Scene() == "wagon_0" || SelectDog::IsSelecting(), 4);

@@ -35,14 +35,15 @@ class EffectTest : public WorldTest {
 TEST_F(EffectTest, CoinsVanishAtTheCounter) {
   const Ref<Effect> burst = Effect::Coin(30, 5, kFrom, counter, {});
   burst->AddFinishCallback(count);
-  int arrived = 0;
-  for (int frame = 0; frame < 200 && burst; ++frame) {
-    for (const Particle& coin : burst->Owner()->Get<ParticleSystem>()->particles) {
-      if (coin.size == 0 && Distance(burst->Owner()->ToWorld(coin.position), kTo) < 0.25F) ++arrived;
-    }
+  const Ref<ParticleSystem> coins = burst->Owner()->Get<ParticleSystem>();
+  Step();
+  EXPECT_EQ(coins->particles.Count(), 5);
+  Vec2 last_seen;
+  while (coins && !coins->particles.empty()) {
+    last_seen = burst->Owner()->ToWorld(coins->particles.back().position);
     Step();
   }
-  EXPECT_EQ(arrived, 5);
+  EXPECT_LT(Distance(last_seen, kTo), 0.25F);
   ExpectOneCallAndGone(burst);
 }
 

@@ -1,0 +1,65 @@
+#include "game/scene/loading.h"
+
+#include "game/scene/help_pages.h"
+#include "support/place.h"
+
+namespace kobalune {
+namespace {
+
+class SceneChange : public Playthrough {
+ protected:
+  SceneChange() { options.settings = TutorialDoneSave(); }
+};
+
+TEST_F(SceneChange, AnEarlyRequestIsRefusedAndALateOneFollows) {
+  Play([](Player& player) {
+    ASSERT_SOON(player, Loading::state == Loading::State::Show, 2);
+    Loading::Next(Loading::Scene::Puzzle, -1, -1);
+    ASSERT_SOON(player, Loading::state == Loading::State::Hide, 2);
+    const Ref<Manager> first = Manager::instance;
+    EXPECT_EQ(Loading::current, Loading::Scene::Wagon);
+
+    Loading::Next(Loading::Scene::Puzzle, -1, -1);
+    Loading::Next(Loading::Scene::Wagon, 0, -1);
+    player.Back();
+    ASSERT_SOON(player, Loading::state == Loading::State::None, 4);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(Scenes::Loaded(), testing::ElementsAre("wagon_0"));
+    EXPECT_EQ(player.host.times_minimized, 0);
+    ASSERT_TRUE(WaitForWagon(player));
+    EXPECT_FALSE(player.Touchables().empty());
+  });
+}
+
+TEST_F(SceneChange, HelpPagesComeBackUntilTheyAreReadToTheEnd) {
+  options.settings["HELP_ANIM"] = 1;
+  Play([](Player& player) {
+    ASSERT_SOON(player, HelpPages::instance, 3);
+    player.Wait(5);
+    EXPECT_THAT(Scenes::Loaded(), testing::ElementsAre("loading"));
+    EXPECT_FALSE(player.FindPath("prev_button"));
+    player.TapPath("next_button");
+    player.Back();
+    EXPECT_EQ(player.host.times_minimized, 0);
+    player.Back();
+    EXPECT_EQ(player.host.times_minimized, 1);
+
+    const StoredValues before = player.store.Values();
+    player.Away(1);
+    EXPECT_NE(player.store.Values(), before) << "the time of leaving is noted";
+  });
+  Play([](Player& player) {
+    ASSERT_SOON(player, HelpPages::instance, 3);
+    for (int page = 1; page < HelpPages::Max; ++page) {
+      EXPECT_FALSE(player.FindPath("ok_button"));
+      player.TapPath("next_button");
+    }
+    EXPECT_FALSE(player.FindPath("next_button"));
+    player.TapPath("ok_button");
+    ASSERT_TRUE(WaitForWagon(player));
+    EXPECT_EQ(player.GetInt("HELP_ANIM"), 0);
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

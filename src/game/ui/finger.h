@@ -17,12 +17,12 @@ class Finger : public Widget {
 
   // Slides from its place to a point of its parent's space, again and again.
   void Drag(Vec2 to);
-  bool IsDragging() const { return target.has_value(); }
   void Update() override;
 
- private:
-  std::optional<Vec2> target;
   Vec2 default_pos;
+  std::optional<Vec2> target;  // while it mimes a drag
+
+ private:
   float rest_left = 0;
 };
 

@@ -56,7 +56,7 @@ Routine MissionCompleted::Celebrate(MissionBlock block) {
   Sound::PlaySe(SeType::Mission_Complete);
   anim->Play("UIMissionComplete");
   while (anim->IsPlaying()) co_await NextFrame{};
-  Unfold("UIMissionCompleteOpen" + std::to_string(block.lines.Count()));
+  Unfold("Card" + std::to_string(block.lines.Count()));
   while (state != State::Running) co_await NextFrame{};
 
   co_await WaitSeconds{kBeatSeconds};
@@ -71,7 +71,7 @@ Routine MissionCompleted::Celebrate(MissionBlock block) {
   co_await WaitSeconds{kBeatSeconds};
   UIBottomContents::PendingUnlock(mission);
   m->tm->SetMode(TouchManager::OccupiedMode);
-  Owner()->Child("card/tap_hint")->SetActive(true);
+  Owner()->Child("card/outline_bottom")->SetActive(true);
   waits_for_tap = true;
 }
 
@@ -83,7 +83,8 @@ bool MissionCompleted::OnBackKey() {
 
 void MissionCompleted::OnClose() {
   Manager::Resume();
-  for (const char* part : {"mission_cleared", "bg_filter", "card/tap_hint"}) Owner()->Child(part)->SetActive(false);
+  for (const char* part : {"mission_cleared", "bg_filter", "card/outline_bottom"})
+    Owner()->Child(part)->SetActive(false);
 }
 
 Routine MissionCompleted::Leave() {

@@ -13,10 +13,10 @@
 #include "game/kitchen/ui_bottom_harvest.h"
 #include "game/scene/button_object.h"
 #include "game/staff/services.h"
+#include "game/ui/busy_mark.h"
 #include "game/ui/finger.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_bottom_contents.h"
-#include "game/ui/busy_mark.h"
 
 namespace kobalune {
 namespace {
@@ -117,7 +117,8 @@ void TutorialGuide::TeachLunch() {
 void TutorialGuide::TeachRest(FurnitureType furniture) {
   const Ref<Character> dog = UI::MainDog();
   const Ref<Furniture> piece = UI::instance->m->RequiredFurniture(furniture);
-  if (UI::GetField() || !piece || dog->IsStatusRecoverState() || dog->state == CharacterState::Carry) return RemoveFinger();
+  if (UI::GetField() || !piece || dog->IsStatusRecoverState() || dog->state == CharacterState::Carry)
+    return RemoveFinger();
   DragOnto(dog->Owner(), kOnFigure, piece->Owner()->WorldPosition() + kOnFigure);
 }
 
@@ -130,7 +131,7 @@ void TutorialGuide::PointAtWork(WorkType work) {
 }
 
 void TutorialGuide::PointAt(Ref<Object> object, Vec2 offset) {
-  if (finger && finger->Owner()->Parent() == object && !finger->IsDragging()) return;
+  if (finger && finger->Owner()->Parent() == object && !finger->target) return;
   RemoveFinger();
   finger = Finger::Create(object, offset);
 }

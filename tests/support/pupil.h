@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "game/ui/mission_set.h"
+#include "play/player.h"
+
+namespace kobalune {
+
+// Does the one thing that a new player would do next: answers a popup, turns a help page or follows the finger.
+// With nothing to do it waits a moment.
+void FollowTheFinger(Player& player);
+
+// Keeps that up until the mission is achieved, and tells whether it was in time.
+[[nodiscard]] bool Learn(Player& player, MissionSet lesson);
+
+// Keeps that up until the tutorial and all that follows it are over, and the main dog has been tapped.
+[[nodiscard]] bool FinishTutorial(Player& player);
+
+}  // namespace kobalune

@@ -43,7 +43,7 @@ class Showroom : public Manager {
     if (use.action.pose == Pose::None) return;
     const Ref<Character> dog = Character::Create(this, CharacterType::Dog, shown % Character::DOG_MAX);
     dog->SetTerritory(territories[0]);
-    piece->SetCharacter(dog, use.purpose);
+    dog->furniture_spot = piece->SetCharacter(dog, use.purpose);
     dog->SetPosition(node->CharacterPos(use.purpose));
     dog->SetStateStay(use.action.pose, use.action.dir, 60);
   }
@@ -66,16 +66,11 @@ void LayOut(CheckRun& run) {
 
 using enum FurnitureType;
 const ContactSheet kSheets[] = {
-    {"furniture_tvs", kPixels, LayOut<Tv>},
-    {"furniture_beds", kPixels, LayOut<Bed>},
-    {"furniture_chairs", kPixels, LayOut<Chair>},
-    {"furniture_carpets", kPixels, LayOut<Carpet>},
-    {"furniture_vehicles", kPixels, LayOut<Vehicle>},
-    {"furniture_baths", kPixels, LayOut<Shower>},
-    {"furniture_fridges", kPixels, LayOut<Fridge>},
-    {"furniture_lights", kPixels, LayOut<Light>},
-    {"furniture_tables", kPixels, LayOut<Table>},
-    {"furniture_accessories", kPixels, LayOut<Accessory>},
+    {"furniture_tvs", kPixels, LayOut<Tv>},           {"furniture_beds", kPixels, LayOut<Bed>},
+    {"furniture_chairs", kPixels, LayOut<Chair>},     {"furniture_carpets", kPixels, LayOut<Carpet>},
+    {"furniture_vehicles", kPixels, LayOut<Vehicle>}, {"furniture_baths", kPixels, LayOut<Shower>},
+    {"furniture_fridges", kPixels, LayOut<Fridge>},   {"furniture_lights", kPixels, LayOut<Light>},
+    {"furniture_tables", kPixels, LayOut<Table>},     {"furniture_accessories", kPixels, LayOut<Accessory>},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/scene/field.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/tutorial.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_mission.h"
 #include "support/place.h"
@@ -78,7 +79,7 @@ TEST_F(Screens, ClosingUnderAPopupLeavesTheTouchesToThePopup) {
   Play([](Player& player) {
     EnterKitchen(player);
     player.Back();
-    UIMission::Completed(Manager::instance, {MissionCategory::Store, 0}, {});
+    Tutorial::SetMissionAchieved(MissionCategory::Store, 0);
     ASSERT_SOON(player, !Field::instance, 1);
     EXPECT_EQ(Manager::instance->tm->mode, TouchManager::OccupiedMode);
   });

@@ -1,6 +1,7 @@
 #include "game/scene/field_opening.h"
 
 #include "game/characters/character.h"
+#include "game/characters/speech.h"
 #include "game/data/data.h"
 #include "game/data/utils.h"
 #include "game/scene/loading.h"
@@ -19,6 +20,10 @@ constexpr float kBeforeTiles = 0.3F;
 
 constexpr int kCooksHat = 0;
 constexpr Vec2 kHaloPos{0, 0.26F};
+constexpr int kOverHalo = 2004;
+// In the close-up a balloon would otherwise not fit into the window.
+constexpr float kBalloonScale = 0.58F;
+constexpr Vec2 kBalloonPos{0.09F, 0.3F};
 
 }  // namespace
 
@@ -46,7 +51,7 @@ Routine FieldOpening::Perform() {
   co_await WaitSeconds{kBeforeHat};
   const Ref<Object> halo = GiveHat();
   co_await WaitSeconds{kBeforeFarewell};
-  main_dog->SetDepartureSpeech({});
+  SayFarewell();
   co_await WaitSeconds{kBeforeWalk};
   main_dog->SetPurpose(Purpose::AnonymousExit);
   Destroy(halo);
@@ -66,6 +71,15 @@ Ref<Object> FieldOpening::GiveHat() {
   Data::instance->SetClothesHead(main_dog->id, kCooksHat);
   Data::Save();
   return halo;
+}
+
+void FieldOpening::SayFarewell() {
+  main_dog->SetDepartureSpeech({});
+  const Ref<Speech> balloon = main_dog->speech;
+  balloon->Owner()->position = kBalloonPos;
+  balloon->Owner()->scale = {kBalloonScale, kBalloonScale};
+  RemoveSpeech(balloon);  // from those that this screen keeps in order
+  balloon->SetOrderInLayer(kOverHalo);
 }
 
 // The special staff join here, in the same save that ends the first run.

@@ -17,6 +17,7 @@ class FieldOpening : public Field {
  private:
   Routine Perform();
   Ref<Object> GiveHat();
+  void SayFarewell();
   void Depart();
 };
 

@@ -10,7 +10,23 @@ namespace {
 
 constexpr Array<std::string_view, 4> kFurniture = {"Table_0", "Chair_2_1", "Chair_2_2", "Chair_2_3"};
 constexpr int kPlacingTries = 10;
+constexpr float kRoomEnough = 0.4F;
 constexpr float kDimmed = 0.4F;
+
+// The loneliest of a few free points, so that no candidate starts hidden behind another.
+Vec2 OpenPlace(Character& dog, const List<Ref<Character>>& others) {
+  Vec2 best;
+  float most_room = -1;
+  for (int drawn = 0; drawn < kPlacingTries; ++drawn) {
+    const Vec2 point = dog.GetSafetyPoint(kPlacingTries);
+    float room = kRoomEnough;
+    for (const Ref<Character>& other : others) room = std::min(room, Distance(point, other->Position()));
+    if (room <= most_room) continue;
+    best = point;
+    most_room = room;
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -27,7 +43,7 @@ void FieldJobsPlus::AddCandidate(int id) {
   const Ref<CharacterJobsPlus> dog = CharacterJobsPlus::CreateJobsPlus(this, CharacterType::Dog, id);
   dog->SetTerritory(GetDefaultTerritory());
   dog->SetSafetyTerritory(GetDefaultTerritory());
-  dog->SetPosition(dog->GetSafetyPoint(kPlacingTries));
+  dog->SetPosition(OpenPlace(*dog, dogs));
   dog->CorrectZPos();
   dog->FieldCookingMask();
   dog->SetGraphics();

@@ -12,18 +12,6 @@ namespace {
 
 Ref<Territory> TerritoryOf(TerritoryType type) { return Manager::instance->GetTerritory(type); }
 
-// Carries the main dog until its feet are over a point of the place.
-void CarryDogTo(Player& player, Vec2 point) {
-  const Ref<Character> dog = Manager::instance->main_dog;
-  const Vec2 grip = player.PointOn(dog->Owner());
-  player.Down(grip);
-  for (int frame = 1; frame <= 20; ++frame) player.Move(Lerp(grip, PixelOf(point), static_cast<float>(frame) / 20));
-  ASSERT_EQ(dog->state, CharacterState::Carry);
-  player.Move(PixelOf(point + point - dog->Position()));
-  player.Up();
-  player.Step(2);
-}
-
 class Wagon : public Playthrough {
  protected:
   Wagon() { options.settings = TutorialDoneSave(); }

@@ -27,7 +27,7 @@ int64_t Stored::Time(int64_t fallback) const {
 }
 
 ClothesSet Stored::Outfit(int fallback) const {
-  // There are no bottoms to wear, but 0 has always been a harmless id for them.
+  // There are no bottoms to wear; their id 0, which customers default to, is harmless.
   const auto piece = [&](ClothesType type) {
     return After(ToInt(type)).IndexBelow(std::max(kClothesMax[type], 1), fallback);
   };

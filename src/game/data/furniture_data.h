@@ -93,7 +93,7 @@ class FurnitureData : public Catalogue<FurnitureData> {
     int height = 1;
     Purpose default_purpose = Purpose::None;  // what an idle figure does when dropped on it
     EnumArray<Dir, PartsList> set;
-    std::string clip;  // what it plays while it stands, from clips/furniture/motions.xml
+    std::string clip;  // the file whose first clip it plays while it stands
     // How lists and the shop show it.
     float ui_pos_y = 0;
     Dir ui_dir = Dir::Down;

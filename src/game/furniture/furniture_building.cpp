@@ -35,7 +35,8 @@ Ref<Object> AddPart(Ref<Object> parent, std::string name, const FurnitureData::P
 void AddSprites(Ref<Object> piece, const PartsList& view) {
   int shadows = 0;
   for (const FurnitureData::Parts& part : view.list) {
-    if (part.type == FurnitureSortType::Shadow) AddPart(piece, Numbered("shadow_", shadows), part, MaterialType::Overlay);
+    if (part.type == FurnitureSortType::Shadow)
+      AddPart(piece, Numbered("shadow_", shadows), part, MaterialType::Overlay);
     if (part.type != FurnitureSortType::Parent) continue;
     const Ref<Object> parent = AddPart(piece, part.name, part, MaterialType::Character);
     for (const FurnitureData::Parts& child : view.list) {
@@ -80,7 +81,8 @@ void AddSpots(Ref<Object> piece, const PartsList& view) {
     if (spot.nodes.empty()) continue;
     const Ref<RouteNode> node = object->Add<RouteNode>();
     node->motion = spot.motion;
-    for (const auto& use : spot.nodes) node->AddPurpose(use.purpose, -1, {}, {use.dir, use.pose, spot.relation_id, use.pos_offset});
+    for (const auto& use : spot.nodes)
+      node->AddPurpose(use.purpose, -1, {}, {use.dir, use.pose, spot.relation_id, use.pos_offset});
   }
 }
 
@@ -107,8 +109,8 @@ void Furniture::CreateParts(bool ui, bool touchable) {
   AddSpots(Owner(), view);
   if (item.clip.empty()) return;
   const Ref<ClipPlayer> player = Owner()->Add<ClipPlayer>();
-  player->files = {ClipFile::Find("furniture/motions")};
-  player->Play(item.clip);
+  player->files = {ClipFile::Find(item.clip)};
+  player->Play(player->files[0].Clips().at(0).name);
 }
 
 }  // namespace kobalune

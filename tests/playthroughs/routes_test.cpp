@@ -51,6 +51,12 @@ std::set<Purpose> ErrandsOf(const Manager& m) {
   return errands;
 }
 
+// Only couriers are on their road, and they park after a few steps wherever they are.
+bool IsEverSent(TerritoryType from, Purpose errand) {
+  if (errand == Purpose::CateringBikeOff) return from == TerritoryType::Delivery;
+  return from != TerritoryType::Delivery || errand != Purpose::CrepeEating;
+}
+
 Ref<Walker> SendFrom(Ref<Territory> territory, Purpose errand) {
   constexpr int kIdleDog = 9;
   const Ref<Walker> walker = Character::Create<Walker>(territory->m, CharacterType::Dog, kIdleDog);
@@ -76,7 +82,9 @@ TEST_P(Routes, LeadFromEveryTerritoryToEveryErrand) {
       if (territory->gateways.empty()) continue;
       // All set out together, so they also have to get past each other.
       List<Ref<Walker>> walkers;
-      for (const Purpose errand : ErrandsOf(*Manager::instance)) walkers.push_back(SendFrom(territory, errand));
+      for (const Purpose errand : ErrandsOf(*Manager::instance)) {
+        if (IsEverSent(territory->type, errand)) walkers.push_back(SendFrom(territory, errand));
+      }
       const auto all_arrived = [&walkers] {
         walkers.RemoveIf([](Ref<Walker> walker) { return !walker; });
         return walkers.empty();

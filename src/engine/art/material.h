@@ -16,6 +16,8 @@ struct MaterialLook {
   bool lit = false;
   // From 0, which covers what is behind, to 1, which only adds light to it.
   float glow = 0;
+  // Its colour brightens what is behind in proportion, as a lamp does, so that dark lines stay dark.
+  bool reveals = false;
   MaterialEffect effect = MaterialEffect::Plain;
   // The outline's or the silhouette's.
   Color color;

@@ -61,7 +61,7 @@ void DrawList::GatherRenderer(const Renderer& renderer, const Affine& to_world, 
   DrawItem item;
   item.placement = to_world;
   item.look = &renderer.material.Look();
-  item.color = item.look->lit ? renderer.color * AmbientLight().WithAlpha(1) : renderer.color;
+  item.color = item.look->lit ? renderer.color * AmbientTint() : renderer.color;
   item.renderer = &renderer;
   item.layer = layer;
 
@@ -73,7 +73,7 @@ void DrawList::GatherRenderer(const Renderer& renderer, const Affine& to_world, 
     // The text's colour is that of its letters alone, so it is not used as a tint on the outline.
     item.text = &static_cast<const TextRenderer&>(renderer);
     item.pivot = PivotOf(item.text->style.anchor);
-    item.color = (item.look->lit ? AmbientLight() : Color()).WithAlpha(renderer.color.a);
+    item.color = (item.look->lit ? AmbientTint() : Color()).WithAlpha(renderer.color.a);
     if (!item.text->text.empty()) items.push_back(item);
   } else {
     GatherParticles(static_cast<const ParticleSystem&>(renderer), item);

@@ -33,5 +33,7 @@ class Renderer : public Component {
 // The light on everything with a lit material.
 Color AmbientLight();
 void SetAmbientLight(Color light);
+// What that light does to colours: as it fails they sink towards moonlit blue, not black.
+Color AmbientTint();
 
 }  // namespace kobalune

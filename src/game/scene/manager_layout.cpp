@@ -108,6 +108,7 @@ void Manager::ChangeColor(int parts, Color color) {
 
 void Manager::AppearanceWagon() {
   SetVisibilityFurniture(false);
+  SetLampsEnabled(false);
   tm->SetMode(TouchManager::Ignore);
   for (const Ref<TerritoryWagon>& part : WagonParts(*this)) part->SetFirstAppearance();
 }
@@ -130,9 +131,7 @@ void Manager::SetVisibilityFurniture(bool visibility) {
 }
 
 void Manager::SetLampsEnabled(bool on) {
-  for (const TerritoryType type : {TerritoryType::LightLower, TerritoryType::LightUpper}) {
-    GetTerritory(type)->SetEnabledLightObject(on);
-  }
+  for (const Ref<Territory>& territory : territories) territory->SetEnabledLightObject(on);
 }
 
 bool Manager::IsWagonAppearance() {

@@ -5,7 +5,6 @@
 #include "game/scene/manager.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory_wagon.h"
-#include "game/scene/touch_manager.h"
 
 namespace kobalune {
 
@@ -22,8 +21,9 @@ void Territory::SpaWagonBreake() { Sound::PlaySe(SeType::Brake); }
 void Territory::OpenRoofSpa() { Owner()->Get<ClipPlayer>("../MainRoad")->Play("RoofSpa"); }
 
 void Territory::EndWagonSpa() {
-  m->GetTerritory(Type::Wagon).As<TerritoryWagon>()->FinishAppearance();
-  m->tm->SetMode(TouchManager::MainMode);
+  const auto wagon = m->GetTerritory(Type::Wagon).As<TerritoryWagon>();
+  wagon->FinishAppearance();
+  wagon->OpenForPlay();
   Data::Save();
 }
 

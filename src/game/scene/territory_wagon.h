@@ -34,6 +34,8 @@ class TerritoryWagon : public Territory {
   // The arrival show (territory_wagon_show.cpp).
   void SetFirstAppearance();
   void Update() override;
+  // Gives back the lamps and the taps that the show took away.
+  void OpenForPlay();
   // The main dog greets, and the area counts as visited.
   void FinishAppearance();
 

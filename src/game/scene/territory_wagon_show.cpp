@@ -42,7 +42,6 @@ void TerritoryWagon::SetFirstAppearance() {
   elapsed_time = 0;
   if (m->area == Area::SPA) return;
   if (!IsUpright()) {
-    m->SetLampsEnabled(false);
     Owner()->position.x = appearance_pos.x;
     StartEngine({1.43F, -0.07F}, 4, 270);
     openning_obj = Utils::Load(fmt::format("Prefab/Territory/OpenningWagonRoof_{}", m->area), Owner());
@@ -138,19 +137,23 @@ void TerritoryWagon::UpdateBody() {
   } else if (!IsUpright()) {
     UpdateSidewaysBody();
   } else if (const State roof = StateOf(Type::WagonUpper); roof == State::PostOpen || roof == State::Running) {
-    m->tm->SetMode(TouchManager::MainMode);
+    OpenForPlay();
     FinishAppearance();
   }
 }
 
 void TerritoryWagon::UpdateSidewaysBody() {
   if (state == State::PreOpen) {
-    m->SetLampsEnabled(true);
-    m->tm->SetMode(TouchManager::MainMode);
+    OpenForPlay();
     state = State::Open;
   } else if (FadeRoof()) {
     FinishAppearance();
   }
+}
+
+void TerritoryWagon::OpenForPlay() {
+  m->SetLampsEnabled(true);
+  m->tm->SetMode(TouchManager::MainMode);
 }
 
 // One frame of the fade; true once the roof is gone.

@@ -54,13 +54,13 @@ void QuadBatch::Add(const DrawItem& item) {
   if (item.mode == DrawMode::Simple) size = picture.size;
   to_screen.origin -= to_screen.Direction(size * item.pivot);
   Cut(item, picture);
-  AddQuads(to_screen, picture, VertexColor(item.color, item.look->glow));
+  AddQuads(to_screen, picture, VertexColor(item.color, item.look->glow), item.look->reveals);
 }
 
 void QuadBatch::AddRectangle(const Affine& to_screen, Vec2 size) {
   columns.assign(1, {-size.x / 2, size.x / 2});
   rows.assign(1, {-size.y / 2, size.y / 2});
-  AddQuads(to_screen, {}, ToSdl({}));
+  AddQuads(to_screen, {}, ToSdl({}), false);
 }
 
 void QuadBatch::Cut(const DrawItem& item, const Picture& picture) {
@@ -79,7 +79,7 @@ void QuadBatch::Cut(const DrawItem& item, const Picture& picture) {
   CutSlices({natural.y, drawn.y, borders.bottom, borders.top, margin.y, tiled, half_texel.y}, rows);
 }
 
-void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color) {
+void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals) {
   const auto corner = [&](Vec2 point, Vec2 source) {
     const Vec2 pixel = to_screen.Point(point);
     const Vec2 uv = picture.uv_origin + source * picture.uv_per_unit;
@@ -97,7 +97,9 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   SDL_Texture* texture = picture.slot.page ? picture.slot.page->texture.get() : nullptr;
-  if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, 0});
+  if (runs.empty() || runs.back().texture != texture || runs.back().reveals != reveals) {
+ runs.push_back({texture, reveals, 0});
+}
   runs.back().end = vertices.size();
 }
 
@@ -105,7 +107,9 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
   size_t first = 0;
   for (const Run& run : runs) {
     const auto count = static_cast<int>(run.end - first);
+    if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
     SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, count, indices.data(), count / 4 * 6);
+    if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
     first = run.end;
   }
 }

@@ -24,12 +24,13 @@ class QuadBatch {
   // The quads from the end of the run before up to `end`, counted in vertices.
   struct Run {
     SDL_Texture* texture;
+    bool reveals;
     size_t end;
   };
 
   void AddRectangle(const Affine& to_screen, Vec2 size);
   void Cut(const DrawItem& item, const Picture& picture);
-  void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color);
+  void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals);
 
   PictureCache& pictures;
   Affine view;

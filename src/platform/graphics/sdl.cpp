@@ -49,10 +49,13 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
 
 SDL_BlendMode ScalingBlend(SDL_BlendFactor kept) { return Blend(SDL_BLENDFACTOR_ZERO, kept); }
 
+SDL_BlendMode CoveringBlend() { return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+
+SDL_BlendMode RevealingBlend() { return Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE); }
+
 SdlPtr<SDL_Texture> NewTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
-  const SDL_BlendMode over = Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-  if (!texture || SDL_SetTextureBlendMode(texture.get(), over) != 0) ThrowSdlError("a texture cannot be made");
+  if (!texture || SDL_SetTextureBlendMode(texture.get(), CoveringBlend()) != 0) ThrowSdlError("a texture cannot be made");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }

@@ -59,6 +59,9 @@ inline SDL_Color ToSdl(Color color) {
 
 // A blend that keeps none of the source, and `kept` of the destination.
 SDL_BlendMode ScalingBlend(SDL_BlendFactor kept);
+// The usual blend of premultiplied colours, and one that adds the source times the destination.
+SDL_BlendMode CoveringBlend();
+SDL_BlendMode RevealingBlend();
 
 // A smoothly sampled texture of premultiplied ARGB.
 SdlPtr<SDL_Texture> NewTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);

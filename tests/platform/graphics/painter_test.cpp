@@ -65,7 +65,7 @@ TEST_P(PainterAtSize, ShowsEachKindOfThing) {
     Vec2 point;
     Color color;
   } spots[] = {
-      {"lit", {-0.78F, 1.45F}, denim * kDusk},
+      {"lit", {-0.78F, 1.45F}, denim * AmbientTint()},
       {"unlit", {-0.52F, 1.45F}, denim},
       {"glow", {-0.26F, 1.45F}, {denim.r + 0.7F * ground.r, 1, 1}},
       {"blur", {0, 1.45F}, denim},

@@ -51,10 +51,10 @@ std::set<Purpose> ErrandsOf(const Manager& m) {
   return errands;
 }
 
-// Only couriers are on their road, and they park after a few steps wherever they are.
+// Couriers park after a few steps wherever they are, and customers are neither on their road nor in the wagon.
 bool IsEverSent(TerritoryType from, Purpose errand) {
   if (errand == Purpose::CateringBikeOff) return from == TerritoryType::Delivery;
-  return from != TerritoryType::Delivery || errand != Purpose::CrepeEating;
+  return errand != Purpose::CrepeEating || (from != TerritoryType::Delivery && from != TerritoryType::Wagon);
 }
 
 Ref<Walker> SendFrom(Ref<Territory> territory, Purpose errand) {

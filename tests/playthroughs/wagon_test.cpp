@@ -6,18 +6,19 @@
 #include "game/scene/route_gateway.h"
 #include "game/scene/territory_wagon.h"
 #include "support/place.h"
+#include "support/stand.h"
 
 namespace kobalune {
 namespace {
 
 Ref<Territory> TerritoryOf(TerritoryType type) { return Manager::instance->GetTerritory(type); }
 
-class Wagon : public Playthrough {
+class WagonScene : public Playthrough {
  protected:
-  Wagon() { options.settings = TutorialDoneSave(); }
+  WagonScene() { options.settings = TutorialDoneSave(); }
 };
 
-TEST_F(Wagon, DrivesInWithTapsOffAndThenOpens) {
+TEST_F(WagonScene, DrivesInWithTapsOffAndThenOpens) {
   Play([](Player& player) {
     ASSERT_SOON(player, Manager::IsWagonAppearance() && player.Scene() == "wagon_0", 20);
     const Ref<Object> wagon = TerritoryOf(TerritoryType::Wagon)->Owner();
@@ -38,7 +39,7 @@ TEST_F(Wagon, DrivesInWithTapsOffAndThenOpens) {
   });
 }
 
-class WagonInWindow : public Wagon, public testing::WithParamInterface<Vec2> {};
+class WagonInWindow : public WagonScene, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(WagonInWindow, TheDogIsCarriedAboutAndNoWayOutIsInSight) {
   options.size = GetParam();
@@ -64,7 +65,7 @@ TEST_P(WagonInWindow, TheDogIsCarriedAboutAndNoWayOutIsInSight) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WagonInWindow, testing::Values(Vec2(1080, 2400), Vec2(750, 1334), Vec2(1536, 2048)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
-TEST_F(Wagon, TheCameraFollowsTheDogToTheStreetAndBack) {
+TEST_F(WagonScene, TheCameraFollowsTheDogToTheStreetAndBack) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     const Vec2& camera = Camera::Main()->Owner()->position;
@@ -75,7 +76,7 @@ TEST_F(Wagon, TheCameraFollowsTheDogToTheStreetAndBack) {
   });
 }
 
-TEST_F(Wagon, NightFallsAtMinuteSixteenOnceThePlayerIsNoLongerNew) {
+TEST_F(WagonScene, NightFallsAtMinuteSixteenOnceThePlayerIsNoLongerNew) {
   options.clock = "2026-01-01T10:15:40";
   options.settings["RUNNING_TIME"] = 300;
   Play([](Player& player) {
@@ -99,7 +100,21 @@ TEST_F(Wagon, NightFallsAtMinuteSixteenOnceThePlayerIsNoLongerNew) {
   });
 }
 
-TEST_F(Wagon, ASecondBedIsStillFoundWhenTheFirstHasGone) {
+TEST_F(WagonScene, AFullQueueFindsRoomAndLetsThreeThroughToTheCounters) {
+  PutInQueue(options.settings, StoreData::WAITING_MAX);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const auto at_counter = [](Ref<Character> customer) { return customer->state == CharacterState::CrepeBuy; };
+    const List<Ref<Character>>& customers = Manager::instance->customers;
+    ASSERT_SOON(player, std::count_if(customers.begin(), customers.end(), at_counter) == 3, 45);
+    EXPECT_EQ(customers.Count(), StoreData::WAITING_MAX);
+    for (const Ref<Character>& customer : customers) {
+      EXPECT_TRUE(TerritoryOf(TerritoryType::Outside)->IsAvailable(customer, customer->GetCorner()));
+    }
+  });
+}
+
+TEST_F(WagonScene, ASecondBedIsStillFoundWhenTheFirstHasGone) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     const Ref<Manager> m = Manager::instance;

@@ -58,6 +58,7 @@ class PainterAtSize : public PainterTest, public testing::WithParamInterface<int
 INSTANTIATE_TEST_SUITE_P(SmallAndLarge, PainterAtSize, testing::Values(1, 4));
 
 TEST_P(PainterAtSize, ShowsEachKindOfThing) {
+  SetAmbientLight(kDusk);
   const Color ground = Named("meadow");
   const Color denim = Named("denim");
   const struct {

@@ -50,6 +50,8 @@ TEST_F(EffectTest, CoinsVanishAtTheCounter) {
 TEST_F(EffectTest, EveryOtherEffectCallsBackOnceAndLeaves) {
   const Ref<Effect> number = Effect::Value(1, kFrom, {});
   number->AddFinishCallback(count);
+  Wait(0.5);
+  EXPECT_TRUE(number) << "it stays long enough to be read";
   ExpectOneCallAndGone(number);
 
   ExpectOneCallAndGone(EffectShine::Create(Sprite::Find("ui/marks#bone"), kFrom, kTo, count));

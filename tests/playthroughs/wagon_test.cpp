@@ -114,6 +114,46 @@ TEST_F(WagonScene, AFullQueueFindsRoomAndLetsThreeThroughToTheCounters) {
   });
 }
 
+TEST_F(WagonScene, FiguresAndFurnitureEachHaveTheirOwnGround) {
+  struct Spot {
+    const char* where;
+    TerritoryType territory;
+    Vec2 point;
+    bool for_figure;
+    bool for_furniture;
+  };
+  static constexpr Spot kSpots[] = {
+      {"touching the wagon", TerritoryType::Outside, {-0.46F, -0.7F}, true, true},
+      {"a hundredth into it", TerritoryType::Outside, {-0.45F, -0.7F}, false, false},
+      {"at a counter", TerritoryType::Outside, {-0.62F, 0.06F}, true, false},
+      {"half on the lane", TerritoryType::Outside, {-0.92F, 0.6F}, true, false},
+      {"one corner off the lane", TerritoryType::Outside, {-0.92F, 0.72F}, false, false},
+      {"on the street", TerritoryType::Flyer, {0, -1.7F}, true, false},
+  };
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (const Spot& spot : kSpots) {
+      const Ref<Territory> territory = TerritoryOf(spot.territory);
+      const Corner box(spot.point, {0.12F, 0.06F});
+      EXPECT_EQ(territory->IsAvailable(Manager::instance->main_dog, box), spot.for_figure) << spot.where;
+      EXPECT_EQ(territory->IsAvailable(Manager::instance->required_bed, box), spot.for_furniture) << spot.where;
+    }
+  });
+}
+
+TEST_F(WagonScene, APauseReportsItsWholeSecondsOnce) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    List<int> reported;
+    Manager::AddResumeCallback({Manager::instance, [&reported](int seconds) { reported.push_back(seconds); }});
+    Manager::Pause();
+    player.Wait(5.9);
+    Manager::Resume();
+    Manager::Resume();
+    EXPECT_THAT(reported, testing::ElementsAre(5));
+  });
+}
+
 TEST_F(WagonScene, ASecondBedIsStillFoundWhenTheFirstHasGone) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));

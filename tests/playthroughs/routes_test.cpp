@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "game/characters/character.h"
@@ -21,6 +22,12 @@ const PlaceCase kPlaces[] = {
 // Walks one errand like any figure, and then leaves instead of acting on it.
 class Walker : public Character {
  public:
+  // Others give up some errands when the way is long.
+  void Update() override {
+    if (target.expire > 0) target.expire = std::numeric_limits<int>::max();
+    Character::Update();
+  }
+
   void NextBehavior(Purpose purpose, Pose /*pose*/, Dir /*facing*/) override {
     EXPECT_EQ(purpose, errand);
     EXPECT_TRUE(node) << Describe() << " gave up";
@@ -51,9 +58,8 @@ std::set<Purpose> ErrandsOf(const Manager& m) {
   return errands;
 }
 
-// Couriers park after a few steps wherever they are, and customers are neither on their road nor in the wagon.
+// Customers are neither on the couriers' road nor in the wagon.
 bool IsEverSent(TerritoryType from, Purpose errand) {
-  if (errand == Purpose::CateringBikeOff) return from == TerritoryType::Delivery;
   return errand != Purpose::CrepeEating || (from != TerritoryType::Delivery && from != TerritoryType::Wagon);
 }
 

@@ -23,16 +23,22 @@ inline Vec2 PixelOf(Vec2 point) {
   return {from_bottom.x, Screen::Size().y - from_bottom.y};
 }
 
-// Carries the main dog until its feet are over a point of the place.
-inline void CarryDogTo(Player& player, Vec2 point) {
-  const Ref<Character> dog = Manager::instance->main_dog;
-  const Vec2 grip = player.PointOn(dog->Owner());
+// Lifts the figure with the finger, if it lets itself be lifted.
+inline void PickUp(Player& player, Ref<Character> figure) {
+  const Vec2 grip = player.PointOn(figure->Owner());
   player.Down(grip);
-  for (int frame = 1; frame <= 20; ++frame) player.Move(Lerp(grip, PixelOf(point), static_cast<float>(frame) / 20));
-  ASSERT_EQ(dog->state, CharacterState::Carry);
-  player.Move(PixelOf(point + point - dog->Position()));
+  for (int frame = 1; frame <= 20; ++frame) player.Move(grip - Vec2(0, static_cast<float>(frame) * 3));
+}
+
+// Carries the figure until its feet are on the point, and lets go.
+inline void CarryTo(Player& player, Ref<Character> figure, Vec2 point) {
+  PickUp(player, figure);
+  player.Move(PixelOf(point));
+  player.Move(PixelOf(point + point - figure->Position()));
   player.Up();
   player.Step(2);
 }
+
+inline void CarryDogTo(Player& player, Vec2 point) { CarryTo(player, Manager::instance->main_dog, point); }
 
 }  // namespace kobalune

@@ -176,7 +176,7 @@ void EventSetFlyers(Character& dog) {
   const Ref<FieldFlyer> street = UI::GetField().As<FieldFlyer>();
   if (IsOnScreen(dog) && street) street->ArriveAtFlyers(&dog);
   if (!IsAtWagon(dog)) return;
-  if (dog.Record().state != StaffState::GO_FLYER) {
+  if (!Common::IsFlyer(dog.Record().state)) {
     dog.SetPurpose(Purpose::Wagon);
     return;
   }

@@ -58,7 +58,7 @@ void RestoreCook(int area, Character& dog) {
   if (kitchen == -1) return;
   dog.SetPurposePos(Purpose::Wagon);
   dog.SetPurposePos(PM::GetPurposeFromKitchenId(kitchen));
-  dog.SetStateStay(Pose::Stay_1, area == Area::HARBOR || area == Area::MOUNTAINOUS ? Dir::Down : Dir::Left, -1);
+  dog.SetStateStay(Pose::Stay_1, area == Area::HARBOR || area == Area::MOUNTAINOUS ? Dir::Down : Dir::Left, 1);
   dog.SetState(CharacterState::Cooking);
   dog.AddItem(ItemType::CookingBeater);
 }

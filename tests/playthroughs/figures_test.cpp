@@ -1,0 +1,103 @@
+#include "game/characters/feels.h"
+#include "game/furniture/furniture.h"
+#include "game/scene/route_node.h"
+#include "game/scene/sound.h"
+#include "game/staff/parttime_manager.h"
+#include "support/staff.h"
+
+namespace kobalune {
+namespace {
+
+class Figures : public Playthrough {
+ protected:
+  Figures() { options.settings = SeasonedSave(); }
+};
+
+bool IsLooping(const Player& player, SeType sound) { return player.speaker.IsLooping(Sound::GetSe(sound)); }
+
+TEST_F(Figures, ABedRefusesARestedDogAndASleeperCannotBePickedUp) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Character> dog = Manager::instance->main_dog;
+    const Ref<Furniture> bed = Manager::instance->required_bed;
+    CarryTo(player, dog, bed->Owner()->position);
+    EXPECT_LT(Distance(dog->Position(), dog->revert_pos), 0.05F);
+    EXPECT_FALSE(IsLooping(player, SeType::Carry));
+
+    dog->Record().status[WorkerStatus::SLEEPLINESS] = 0;
+    CarryTo(player, dog, bed->Owner()->position);
+    ASSERT_EQ(dog->state, CharacterState::Sleep);
+    CarryTo(player, dog, {-0.7F, -0.6F});
+    EXPECT_EQ(dog->state, CharacterState::Sleep);
+    EXPECT_EQ(dog->feel->type, FeelsType::X);
+
+    // Robbed of its spot, it forgets it where it lies.
+    const Vec2 lying = dog->Position();
+    bed->ReleaseSpotAll();
+    EXPECT_FALSE(dog->IsFurnitureEvent());
+    EXPECT_EQ(dog->Position(), lying);
+    EXPECT_TRUE(dog->SetPurpose(Purpose::Wagon));
+  });
+}
+
+TEST_F(Figures, ARestThatIsCutShortLeavesNoSoundOrBlurBehind) {
+  HireFor(options.settings, 1, SkillType::NONE);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Character> dog = StaffDog(1);
+    dog->Record().status[WorkerStatus::SLEEPLINESS] = 0;
+    ASSERT_SOON(player, IsLooping(player, SeType::Snore), 60);
+    dog->Record().status[WorkerStatus::CLEANLINESS] = 0;
+    ParttimeManager::EndWork(0, 1);
+    EXPECT_FALSE(IsLooping(player, SeType::Snore));
+
+    ASSERT_SOON(player, dog->HasItem(ItemType::Splashes), 60);
+    ParttimeManager::EndWork(0, 1);
+    EXPECT_FALSE(dog->water_fall || dog->HasItem(ItemType::Splashes));
+    EXPECT_TRUE(dog->IsThisMaterial(MaterialType::Character));
+  });
+}
+
+TEST_F(Figures, ThreeTiredDogsShareOneBedAndTheFloor) {
+  for (int id = 1; id <= 3; ++id) HireFor(options.settings, id, SkillType::NONE);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (int id = 1; id <= 3; ++id) StaffDog(id)->Record().status[WorkerStatus::SLEEPLINESS] = 0;
+    for (int id = 1; id <= 3; ++id) {
+      ASSERT_SOON(player, StaffDog(id)->Record().status[WorkerStatus::SLEEPLINESS] == 120, 90);
+    }
+    player.Wait(1);
+    EXPECT_FALSE(Manager::instance->Owner()->Find("temporary_node"));
+  });
+}
+
+TEST_F(Figures, ACarriedCustomerResumesItsErrandOrVanishesQuietly) {
+  PutAtCounter(options.settings, 0);
+  PutInQueue(options.settings, 1);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Character> walker = Manager::GetCharacter(3);
+    ASSERT_SOON(player, walker->GetPurpose() == Purpose::CrepeBuy_2, 3);
+    CarryTo(player, walker, {-0.5F, -1.2F});
+    EXPECT_LT(walker->Position().y, -1);
+    ASSERT_SOON(player, walker->state == CharacterState::CrepeBuy, 30);
+
+    // Jostled off the counter, it steps back and keeps what is left of its order.
+    Data::instance->SetRequestFood(0, 3, FoodType::FISH);
+    walker->SetPosition(walker->Position() - Vec2(0.1F, 0));
+    player.Wait(3);
+    EXPECT_EQ(walker->state, CharacterState::CrepeBuy);
+    EXPECT_EQ(Wagon().customers[3].request_food, FoodType::FISH);
+
+    walker->CatchCrepe(OrderKind::CREPE, true);
+    PickUp(player, walker);
+    EXPECT_TRUE(IsLooping(player, SeType::Carry));
+    Manager::instance->RemoveCustomer(3);
+    player.Step(2);
+    EXPECT_FALSE(IsLooping(player, SeType::Carry));
+    player.Up();
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

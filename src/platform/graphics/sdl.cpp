@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace kobalune {
@@ -22,6 +23,9 @@ SdlVideo::SdlVideo(Driver driver) {
   if (driver == Driver::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // SDL takes over only signals that nobody has claimed, and a script's background job starts with this one ignored.
+    std::signal(SIGINT, SIG_DFL);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display to open a window on");
 }

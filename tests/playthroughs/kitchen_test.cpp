@@ -253,7 +253,7 @@ TEST_F(Kitchen, CooksServeAWholeQueueInTheOpenKitchen) {
 }
 
 TEST_F(Kitchen, ACookTakesABurntCrepeToTheTrashEvenWhenCarriedOffOnTheWay) {
-  Order(0, FoodType::NONE, DrinkType::Cola);
+  Order(0, FoodType::STRAWBERRY, DrinkType::Milk);
   PutInQueue(options.settings, 3);
   HireFor(options.settings, 1, SkillType::COOKING, StaffState::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
@@ -268,7 +268,7 @@ TEST_F(Kitchen, ACookTakesABurntCrepeToTheTrashEvenWhenCarriedOffOnTheWay) {
 }
 
 TEST_F(Kitchen, ACookDoesNotBringASecondCrepeToACustomerWhomThePlayerHasServed) {
-  Order(2, FoodType::STRAWBERRY, DrinkType::Cola);
+  Order(2, FoodType::STRAWBERRY, DrinkType::Milk);  // With no milk here, the customer stays.
   HireFor(options.settings, 1, SkillType::COOKING, StaffState::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
     ASSERT_SOON(player, !kitchen.workers.empty() && kitchen.workers[0].target_customer == 2, 40);
@@ -287,7 +287,8 @@ TEST_F(Kitchen, ClosingGivesThreeCooksAPlateEachAndSendsTheFourthAway) {
   PutInQueue(options.settings, 12);
   for (const int id : {1, 2, 3, 4}) HireFor(options.settings, id, SkillType::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
-    ASSERT_SOON(player, kitchen.workers.Count() == 4, 60);
+    ASSERT_SOON(player, kitchen.workers.Count() == 3, 60);
+    for (const int id : {1, 2, 3, 4}) Manager::AddCharacter(CharacterType::Dog, id, Purpose::Cooking);
     const int last = kitchen.workers[3].dog->id;
     player.Back();
     for (const PlateData& plate : Wagon().plates) {

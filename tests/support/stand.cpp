@@ -138,7 +138,7 @@ void PutInQueue(StoredValues& save, int count) {
 }
 
 void UnlockDispenser(StoredValues& save, int dispenser) {
-  constexpr int kPlentyOfBones = 99;
+  constexpr int kPlentyOfBones = 999;
   save[fmt::format("DRINK_BONE_COUNT_0_{}", dispenser)] = kPlentyOfBones;
 }
 

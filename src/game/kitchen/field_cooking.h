@@ -33,8 +33,8 @@ class FieldCooking : public Field {
     int target_customer = -1;
     FoodType crepe_food = FoodType::NONE;
     DrinkType drink_type = DrinkType::None;
-    bool handing_over = false;  // its gift is in the air
-    int next_plate = kMiddlePlate;         // where it goes to cook when it stands at no plate
+    bool handing_over = false;      // its gift is in the air
+    int next_plate = kMiddlePlate;  // where it goes to cook when it stands at no plate
   };
 
   struct CustomerInfo {
@@ -114,6 +114,8 @@ class FieldCooking : public Field {
   WorkerInfo* SearchWorker(int worker_id);
   void MakeWorkers();
   void UpdateWorker(WorkerInfo& worker);
+  static void Halt(Character& dog);
+  void MakeRoom(Character& dog) const;
   void ResumeCooking(WorkerInfo& worker);
   bool CanTake(int plate_id, CrepeState wanted) const;
   static bool StandsAt(const Character& dog, int plate_id);

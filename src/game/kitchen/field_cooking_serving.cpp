@@ -17,11 +17,6 @@ namespace {
 constexpr Vec2 kGiftStart{0, 0.3F};
 constexpr Vec2 kGiftEnd{0, 0.1F};
 
-// A dog that serves stands still between its steps, and takes no other kitchen work.
-void Halt(Character& dog) {
-  if (dog.state != CharacterState::Stay || dog.expire_time >= 0) dog.SetStateStay(Pose::Stay_1, Dir::Up, -1);
-}
-
 }  // namespace
 
 void FieldCooking::TakeCompleteCrepe(int worker_id, int plate_id) {
@@ -119,10 +114,10 @@ void FieldCooking::GiftOrderAnim(WorkerInfo& worker, CustomerInfo& customer) {
   customer.guest->SetGraphics();
 
   const Template gift = has_crepe ? PrefabData::GetGiftCrepe() : PrefabData::GetGiftDrink();
-  gift.Instantiate<EffectCooking>(Owner())->Init(
-      dog->Position() + kGiftStart, customer.guest->Position() + kGiftEnd,
-      has_crepe ? OrderKind::CREPE : OrderKind::DRINK, worker.crepe_food, worker.drink_type,
-      {this, [this, id = dog->id] { GiftOrderAnimEnd(id); }});
+  gift.Instantiate<EffectCooking>(Owner())->Init(dog->Position() + kGiftStart, customer.guest->Position() + kGiftEnd,
+                                                 has_crepe ? OrderKind::CREPE : OrderKind::DRINK, worker.crepe_food,
+                                                 worker.drink_type,
+                                                 {this, [this, id = dog->id] { GiftOrderAnimEnd(id); }});
   Sound::PlaySe(SeType::Gift);
 }
 

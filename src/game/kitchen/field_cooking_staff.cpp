@@ -18,6 +18,10 @@ using WorkerInfo = FieldCooking::WorkerInfo;
 // How a cook faces at a plate of each area's wagon; none keeps the direction of the spot.
 constexpr Array<Dir, Area::MAX> kCookFacing = {Dir::Left, Dir::Left, Dir::Down, Dir::None, Dir::None};
 
+constexpr float kElbowRoom = 0.17F;
+constexpr float kShuffleStep = 0.01F;
+constexpr int kFramesPerShuffle = 3;
+
 Purpose PlatePurpose(int plate) { return ParttimeManager::GetPurposeFromKitchenId(plate); }
 
 bool IsGifting(StaffState state) { return state == StaffState::GIFT_CREPE || state == StaffState::GIFT_DRINK; }
@@ -89,9 +93,28 @@ void FieldCooking::UpdateWorker(WorkerInfo& worker) {
     CanTake(worker.target_crepe, CrepeState::COMPLETE) ? TakeAndEat(worker) : EndCrepeEating(dog);
   } else if (!Common::IsCooking(work)) {
     RemoveKitchen(dog);
-  } else if (work == StaffState::GO_COOKING || dog->state != CharacterState::Cooking) {
+  } else if (work == StaffState::COOKING && dog->node) {
+    Halt(*dog);
+    MakeRoom(*dog);
+  } else {
     data->SetState(dog->id, StaffState::GO_COOKING);
     dog->SetPurpose(PlatePurpose(std::exchange(worker.next_plate, WorkerInfo::kMiddlePlate)));
+  }
+}
+
+// Between its errands a cook stays put, facing the plates.
+void FieldCooking::Halt(Character& dog) {
+  if (dog.state != CharacterState::Stay || dog.expire_time >= 0) dog.SetStateStay(Pose::Stay_1, Dir::Up, -1);
+}
+
+// A cook shuffles aside when one who came to the kitchen earlier stands at the same plate.
+void FieldCooking::MakeRoom(Character& dog) const {
+  if (Time::Frame() % kFramesPerShuffle != 0) return;
+  for (const WorkerInfo& other : workers) {
+    if (other.dog == &dog) return;
+    const float gap = dog.Position().x - other.dog->Position().x;
+    if (other.dog->node != dog.node || std::abs(gap) >= kElbowRoom) continue;
+    return dog.SetPosition(dog.Position() + Vec2(gap < 0 ? -kShuffleStep : kShuffleStep, 0));
   }
 }
 
@@ -99,7 +122,6 @@ void FieldCooking::ResumeCooking(WorkerInfo& worker) {
   worker.Clear();
   data->SetState(worker.dog->id, StaffState::COOKING);
   Hold(worker.dog, ItemType::CookingBeater);
-  if (worker.dog->node) worker.dog->SetState(CharacterState::Cooking);
 }
 
 bool FieldCooking::CanTake(int plate_id, CrepeState wanted) const {

@@ -20,7 +20,7 @@ namespace {
 constexpr float kAppearMin = 2.2F;
 constexpr float kAppearMax = 4.8F;
 
-constexpr Vec2 kPortraitPos{0.02F, -0.36F};
+constexpr Vec2 kPortraitPos{0.09F, -0.44F};
 constexpr Vec2 kRefusalPos{0.1F, 0.25F};
 constexpr float kRefusalSeconds = 3;
 

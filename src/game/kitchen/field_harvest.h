@@ -24,12 +24,12 @@ class FieldHarvest : public Field {
   // A staff dog on the screen.
   struct WorkerInfo {
     Ref<Character> dog;
-    int area_id = 0;       // the area that it works for
-    FoodType target_food;  // none when it must ask again
+    int area_id = 0;                  // the area that it works for
+    FoodType target_food;             // none when it must ask again
     Purpose way_out = Purpose::None;  // set once it is leaving
-    Ref<Harvest> target{};  // none while it is idle
-    List<Ref<Object>> route{};     // the relays still to pass
-    Ref<RouteNode> target_node{};  // the end of this leg
+    Ref<Harvest> target{};            // none while it is idle
+    List<Ref<Object>> route{};        // the relays still to pass
+    Ref<RouteNode> target_node{};     // the end of this leg
     float worktime = 0;
   };
 
@@ -55,6 +55,7 @@ class FieldHarvest : public Field {
 
   List<Ref<Harvest>> harvests;
   List<WorkerInfo> workers;
+  List<HarvestArea> harvest_areas;
 
  private:
   FoodType Crop() const;
@@ -77,7 +78,6 @@ class FieldHarvest : public Field {
   void SendTwinHome(int worker_id);
 
   Ref<Fridge> fridge;  // only while the screen is fully open
-  List<HarvestArea> harvest_areas;
   int area_columns = 1;
   List<Ref<Object>> relays;
   List<Ref<Object>> sea_borders;  // from left to right; above them lies the water

@@ -239,9 +239,16 @@ TEST_F(Kitchen, CooksServeAWholeQueueInTheOpenKitchen) {
   UnlockDispenser(options.settings, 1);
   Order(0, FoodType::BANANA, DrinkType::Ginger);
   PutInQueue(options.settings, 8);
-  for (const int id : {1, 2}) HireFor(options.settings, id, SkillType::COOKING);
+  for (const int id : {1, 2, 3}) HireFor(options.settings, id, SkillType::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
-    ASSERT_SOON(player, Wagon().wait_customer.empty() && Wagon().order_customer.empty(), 240);
+    const auto all_served = [&kitchen] {
+      // One who is jostled off the floor never walks again.
+      for (const FieldCooking::WorkerInfo& worker : kitchen.workers) {
+        EXPECT_TRUE(worker.dog->AvailablePos(worker.dog->Position()));
+      }
+      return testing::Test::HasFailure() || (Wagon().wait_customer.empty() && Wagon().order_customer.empty());
+    };
+    ASSERT_TRUE(player.WaitUntil(all_served, 240));
     ASSERT_SOON(player, kitchen.workers.empty() && kitchen.guests.empty(), 40);
     EXPECT_GE(Coins(), 9 * Price::UNLIKE_DRINK + 15);
     EXPECT_EQ(ShownCoins(), Coins());

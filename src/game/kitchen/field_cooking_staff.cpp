@@ -114,7 +114,10 @@ void FieldCooking::MakeRoom(Character& dog) const {
     if (other.dog == &dog) return;
     const float gap = dog.Position().x - other.dog->Position().x;
     if (other.dog->node != dog.node || std::abs(gap) >= kElbowRoom) continue;
-    return dog.SetPosition(dog.Position() + Vec2(gap < 0 ? -kShuffleStep : kShuffleStep, 0));
+    const bool leftwards = gap < 0 && dog.AvailablePos(other.dog->Position() - Vec2(kElbowRoom, 0));
+    const Vec2 next = dog.Position() + Vec2(leftwards ? -kShuffleStep : kShuffleStep, 0);
+    if (dog.AvailablePos(next)) dog.SetPosition(next);
+    return;
   }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 // Where the portrait of a dog that brings food stands, and that of one that takes it.
 constexpr Array<Vec2, 2> kPortraitPos = {{{1.1F, 0.28F}, {0.38F, 0.28F}}};
+constexpr Vec2 kPortraitScale{0.7F, 0.7F};
 constexpr float kSecondsBetweenFoods = 0.1F;
 constexpr float kFlightStep = 0.02F;
 constexpr float kPortraitLingerSeconds = 1;
@@ -34,9 +35,11 @@ Routine Fridge::ShowVisits(PopUp::eType type) {
   while (!popup.info.empty()) {
     const PopUp::Info visit = popup.info.front();
     popup.info.RemoveAt(0);
-    const Ref<CharacterArea> portrait =
-        CharacterArea::CreateDog(CharacterArea::Type::Popup, m, Owner(), visit.worker_id, PortraitType::Status);
-    portrait->SetPosition(kPortraitPos[type]);
+    // The portrait's own clip sets its scale, so a holder makes it smaller.
+    const Ref<Object> portrait = Object::Create("visitor", Owner());
+    portrait->position = kPortraitPos[type];
+    portrait->scale = kPortraitScale;
+    CharacterArea::CreateDog(CharacterArea::Type::Popup, m, portrait, visit.worker_id, PortraitType::Status);
     RoutineHandle last_flight;
     for (int i = 0; i < visit.foods.Count(); ++i) {
       co_await WaitSeconds{kSecondsBetweenFoods};
@@ -44,7 +47,7 @@ Routine Fridge::ShowVisits(PopUp::eType type) {
     }
     while (last_flight.IsRunning()) co_await NextFrame{};
     co_await WaitSeconds{kPortraitLingerSeconds};
-    portrait->Remove();
+    portrait->Destroy();
   }
 }
 

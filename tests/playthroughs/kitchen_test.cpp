@@ -9,6 +9,7 @@
 #include "game/kitchen/trash.h"
 #include "game/scene/custom_text.h"
 #include "game/scene/territory.h"
+#include "game/staff/parttime_manager.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
 #include "support/playthrough.h"
@@ -232,6 +233,24 @@ TEST_F(Kitchen, ThePriceBoardComesWithTheTownAndListsTheBasePrices) {
 }
 
 // The staff.
+
+TEST_F(Kitchen, AHarvestThatLandsInAnEmptyDishCanBeUsedAtOnce) {
+  HireFor(options.settings, 1, SkillType::FLYERS);
+  Cook([](Player& player, FieldCooking& kitchen) {
+    for (int i = 0; i < 2; ++i) Data::instance->AddBasket(1, FoodType::FISH);
+    ParttimeManager::HarvestPassRefrigerator(0, 1);
+    const Fridge::Dishes& dish = Fridge::instance->dishes[2];
+    EXPECT_EQ(dish.count, 0);
+    ASSERT_SOON(player, dish.count == 2, 2);
+
+    player.Drag(dish.food->Owner(), player.PointOver(kitchen.GetTrash()->Owner()));
+    EXPECT_EQ(player.GetInt("WAGON_FRIDGE_STOCK_0_2"), 1);
+    Bake(player, 2);
+    Top(player, 2, 2);
+    EXPECT_EQ(Wagon().plates[2].cook_crepe.food_type, FoodType::FISH);
+    EXPECT_FALSE(dish.food);
+  });
+}
 
 TEST_F(Kitchen, CooksServeAWholeQueueInTheOpenKitchen) {
   StockFridge(options.settings, 2, FoodType::STRAWBERRY, 9);

@@ -28,10 +28,12 @@ void PressWhenShown(Player& player, std::string_view button) {
 }
 
 void PressWorkButton(Player& player, std::string_view button) {
-  if (UI::CurrentUIBottomContents() != BottomType::MainStatus) {
+  // Another dog may step in front of it just as the finger comes down.
+  for (int tries = 0; tries < 5 && UI::CurrentUIBottomContents() != BottomType::MainStatus; ++tries) {
     const Ref<Object> dog = Manager::instance->main_dog->Owner();
     Await(player, "the main dog", 20, [&] { return player.Reach(dog).has_value(); });
     player.Tap(dog);
+    player.Wait(1);
   }
   PressWhenShown(player, button);
 }

@@ -18,7 +18,7 @@ namespace {
 using CustomerInfo = FieldCooking::CustomerInfo;
 
 // Where a customer's first and second balloon hang.
-constexpr Array<Vec2, 2> kWishPos = {{{0.03F, 0.25F}, {-0.12F, 0.3F}}};
+constexpr Array<Vec2, 2> kWishPos = {{{0.03F, 0.25F}, {-0.16F, 0.3F}}};
 constexpr Array<Vec2, 2> kReactionPos = {{{0.1F, 0.25F}, {-0.06F, 0.3F}}};
 constexpr int kBalloonOrder = 2000;
 constexpr float kReactionSeconds = 2;
@@ -100,7 +100,8 @@ Ref<Character> FieldCooking::AddCustomer(int customer_id, bool at_counter) {
     twin->RemoveSpeech();
     twin->SetEnabled(false);
   }
-  return _addCharacter(customer_id, record.type, record.id, record.clothes, at_counter ? counter : Purpose::CustomerEnter);
+  return _addCharacter(customer_id, record.type, record.id, record.clothes,
+                       at_counter ? counter : Purpose::CustomerEnter);
 }
 
 Purpose FieldCooking::CounterPurpose(int customer_id) const {

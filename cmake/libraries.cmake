@@ -6,4 +6,5 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 librsvg-2.0 pangocairo openal sndfile sqlite3)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 librsvg-2.0 pangocairo openal sndfile sqlite3 libcurl)
+pkg_check_modules(test_server REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/game_loop.h"
 #include "platform/graphics/typesetter.h"
+#include "platform/network/http_backend.h"
 #include "platform/save/save_folder.h"
 #include "platform/system/clocks.h"
 
@@ -39,7 +40,8 @@ int Play(const std::string& folder, std::optional<Vec2> size) {
   HeldClock clock(system_clock);
   const std::unique_ptr<Speaker> speaker = OpenAlSpeaker::OpenOrSilent();
   DesktopHost host(window, folder);
-  World world({clock, store, *speaker, host}, std::random_device()(), window.StageSize());
+  HttpBackend backend(Addresses::Read());
+  World world({clock, store, *speaker, host, backend}, std::random_device()(), window.StageSize());
   Scenes::Load("startup");
   GameLoop(world, window, clock).Run();
   return store.HasFailedFlush() ? 1 : 0;

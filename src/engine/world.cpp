@@ -7,6 +7,7 @@
 #include "engine/objects/lifecycle.h"
 #include "engine/objects/routines.h"
 #include "engine/objects/scenes.h"
+#include "engine/system/backend.h"
 #include "engine/system/random.h"
 #include "engine/system/store.h"
 #include "engine/system/time.h"
@@ -42,6 +43,7 @@ void World::Step() {
   ++frame;
   Scenes::CarryOutRequests();
   DeliverMail();
+  Guarded([this] { platform.backend.Poll(); }, [] { return "an answer of the backend"; });
   TakeInput();
   Contacts::Report();
   Lifecycle::RunUpdates();

@@ -36,9 +36,9 @@ class Foreman {
     const StaffState state = dog.Record().state;
     diary.states.insert(state);
     diary.same_state = state == std::exchange(diary.last, state) ? diary.same_state + 1 : 0;
-    EXPECT_NE(diary.same_state, kPatience) << "dog " << dog.id << " is stuck in " << EnumName(state) << ", "
-                                           << EnumName(dog.state) << ", heading for " << EnumName(dog.GetPurpose())
-                                           << " at " << dog.Position().x << " " << dog.Position().y;
+    EXPECT_NE(diary.same_state, kPatience)
+        << "dog " << dog.id << " is stuck in " << EnumName(state) << ", " << EnumName(dog.state) << ", heading for "
+        << EnumName(dog.GetPurpose()) << " at " << dog.Position().x << " " << dog.Position().y;
   }
 };
 

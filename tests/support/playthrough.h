@@ -15,7 +15,8 @@ class Playthrough : public testing::Test {
   Playthrough() { options.data_dir = folder.path; }
 
   // Starts the game in a process of its own, plays `script` and closes the game. Any fault fails the test.
-  // Only the save outlasts the run. `options.settings` is used up, and the next run starts where this one's clock ended.
+  // Only the save outlasts the run. `options.settings` is used up, and the next run starts where this one's clock
+  // ended.
   void Play(const std::function<void(Player&)>& script);
 
   TempFolder folder;

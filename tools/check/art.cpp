@@ -20,7 +20,8 @@ struct Cut {
   int length;
 };
 
-// A few inked pixels on a cut are a clipped ear or corner. A pattern runs out of its box on purpose, along a whole side.
+// A few inked pixels on a cut are a clipped ear or corner. A pattern runs out of its box on purpose, along a whole
+// side.
 std::string SidesThatCutInk(Sprite sprite) {
   constexpr float kDensity = 3;
   constexpr float kVisibleAlpha = 0.5F;

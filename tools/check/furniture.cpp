@@ -35,7 +35,8 @@ void CheckSpots(const List<Spot>& spots, List<Purpose> purposes, auto require) {
     }
   }
   for (const Purpose purpose : purposes) {
-    require(purpose == Purpose::None || (first != nullptr && Serves(*first, purpose)), fmt::format("its first spot does not serve {}", EnumName(purpose)));
+    require(purpose == Purpose::None || (first != nullptr && Serves(*first, purpose)),
+            fmt::format("its first spot does not serve {}", EnumName(purpose)));
   }
 }
 
@@ -46,8 +47,10 @@ void CheckPiece(FurnitureType type, int id, const Piece& piece) {
   const bool bike = type == FurnitureType::Vehicle;
   const Purpose idle = piece.default_purpose;
   require(piece.IsListed() != bike, "all but the couriers' bikes must be movable");
-  require(std::min(piece.width, piece.height) >= 0 && std::max(piece.width, piece.height) <= 4, "width and height go from 0 to 4");
-  require(bike ? idle == Purpose::BikeOn : idle == Purpose::None || idle == Purpose::Sitting, "any idle figure would take up this default purpose");
+  require(std::min(piece.width, piece.height) >= 0 && std::max(piece.width, piece.height) <= 4,
+          "width and height go from 0 to 4");
+  require(bike ? idle == Purpose::BikeOn : idle == Purpose::None || idle == Purpose::Sitting,
+          "any idle figure would take up this default purpose");
   require(piece.area >= -1 && piece.area < Area::MAX, "there is no such area");
   for (const auto& view : piece.set) {
     require(view.reg || !bike, "a bike is parked in any direction");
@@ -62,10 +65,12 @@ void CheckFurniture(CheckRun& /*run*/) {
       const Piece& piece = FurnitureData::GetPartsData(type, id);
       IsAuthored(piece) ? CheckPiece(type, id, piece) : missing.push_back(id);
     }
-    if (!missing.empty()) CheckRun::Note(fmt::format("FurnitureData: empty in {}: {}", EnumName(type), fmt::join(missing, " ")));
+    if (!missing.empty())
+      CheckRun::Note(fmt::format("FurnitureData: empty in {}: {}", EnumName(type), fmt::join(missing, " ")));
   }
   for (int area = -1; area < Area::MAX; ++area) {
-    for (const LayoutInfo& info : LayoutFurnitureData::DefaultLayout(area == -1 ? Place::VILLA_AREA : Place::WORK_AREA, area)) {
+    for (const LayoutInfo& info :
+         LayoutFurnitureData::DefaultLayout(area == -1 ? Place::VILLA_AREA : Place::WORK_AREA, area)) {
       if (FurnitureData::GetPartsData(info.type, info.id).set[info.dir].reg) continue;
       CheckRun::Fail(fmt::format("{} {} starts out facing {}", EnumName(info.type), info.id, EnumName(info.dir)));
     }

@@ -12,7 +12,9 @@ namespace {
 void CheckString(const std::string& key, std::string_view language) {
   const StyledText text = Strings::Styled(key, language);
   const TextMetrics metrics = SetText(text.words, text.style).Metrics();
-  const auto fail = [&](std::string_view problem) { CheckRun::Fail(fmt::format("text:{}@{} {}", key, language, problem)); };
+  const auto fail = [&](std::string_view problem) {
+    CheckRun::Fail(fmt::format("text:{}@{} {}", key, language, problem));
+  };
   if (text.words.empty()) fail("is empty");
   if (metrics.missing_glyphs > 0) fail("has letters that no font can draw");
   if (metrics.overflows) fail("does not fit its box, even when set small");

@@ -49,7 +49,8 @@ void Look(const Call& call) {
 void Get(const Call& call) {
   const StoredValues& values = call.player.store.Values();
   const auto found = values.find(call.words[0]);
-  call.answer["value"] = found == values.end() ? Json() : std::visit([](auto& value) { return Json(value); }, found->second);
+  call.answer["value"] =
+      found == values.end() ? Json() : std::visit([](auto& value) { return Json(value); }, found->second);
 }
 
 struct Command {

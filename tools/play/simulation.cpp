@@ -19,6 +19,11 @@ int64_t StartOf(const std::string& clock) {
   return *ticks;
 }
 
+Addresses AddressesInContent() {
+  Machine::LocateContent();
+  return Addresses::Read();
+}
+
 }  // namespace
 
 SimulatedHost::SimulatedHost(const SimulationOptions& options)
@@ -27,6 +32,7 @@ SimulatedHost::SimulatedHost(const SimulationOptions& options)
 SimulatedHost::~SimulatedHost() = default;
 
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
+std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::SecureRandomBytes(count); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
 
 bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
@@ -37,9 +43,9 @@ Simulation::Simulation(const SimulationOptions& options)
       clock(StartOf(options.clock)),
       store(save ? Store(*save) : Store()),
       host(options),
-      world({clock, store, options.speaker != nullptr ? *options.speaker : speaker, host}, options.seed,
+      backend(AddressesInContent()),
+      world({clock, store, options.speaker != nullptr ? *options.speaker : speaker, host, backend}, options.seed,
             options.side_bars ? StageOf(options.size).Size() : options.size) {
-  Machine::LocateContent();
   UseRealFonts();
   for (const auto& [key, value] : options.settings) store.Set(key, value);
 }

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "platform/audio/silent_speaker.h"
 #include "platform/graphics/image.h"
+#include "platform/network/http_backend.h"
 #include "platform/system/clocks.h"
 
 namespace kobalune {
@@ -39,10 +40,16 @@ class SimulatedHost final : public Host {
   std::string DataFolder() const override { return folder; }
   void Minimize() override { ++times_minimized; }
   bool CaptureScreen(const std::string& file) override;
+  void OpenInBrowser(const std::string& address) override { opened_addresses.push_back(address); }
+  void Share(const std::string& message, const std::string& picture) override { shares.push_back({message, picture}); }
+  std::string SecureRandomBytes(size_t count) override;
 
   Image Capture();
 
   int times_minimized = 0;
+  std::vector<std::string> opened_addresses;
+  // Each a message and a picture's file.
+  std::vector<std::pair<std::string, std::string>> shares;
 
  private:
   std::string locale;
@@ -84,6 +91,7 @@ class Simulation {
   Store store;
   SilentSpeaker speaker;
   SimulatedHost host;
+  HttpBackend backend;
   World world;
 };
 

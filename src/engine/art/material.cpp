@@ -13,8 +13,9 @@ MaterialLook ReadLook(const XmlNode& node) {
   MaterialLook look;
   for (const XmlAttribute& attribute : node.attributes) {
     const bool known = ParseIfNamed(attribute, "name", look.name) || ParseIfNamed(attribute, "lit", look.lit) ||
-                       ParseIfNamed(attribute, "glow", look.glow) || ParseIfNamed(attribute, "reveals", look.reveals) || ParseIfNamed(attribute, "effect", look.effect) ||
-                       ParseIfNamed(attribute, "color", look.color) || ParseIfNamed(attribute, "reach", look.reach);
+                       ParseIfNamed(attribute, "glow", look.glow) || ParseIfNamed(attribute, "reveals", look.reveals) ||
+                       ParseIfNamed(attribute, "effect", look.effect) || ParseIfNamed(attribute, "color", look.color) ||
+                       ParseIfNamed(attribute, "reach", look.reach);
     if (!known) attribute.place.Fail(fmt::format("a material has no \"{}\"", attribute.name));
   }
   return look;

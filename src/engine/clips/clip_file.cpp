@@ -102,7 +102,8 @@ struct TrackReader {
 
   void AddFrame(std::string_view frame, const Key& key, Track& pattern) {
     const size_t colon = frame.find(':');
-    if (colon == std::string_view::npos) pattern.place.Fail(fmt::format("expected \"time: value\", found \"{}\"", frame));
+    if (colon == std::string_view::npos)
+      pattern.place.Fail(fmt::format("expected \"time: value\", found \"{}\"", frame));
     const auto time = Parsed<float>(Trim(frame.substr(0, colon)), pattern.place);
     if (!tracks.empty() && time < tracks[0].keys.back().time) pattern.place.Fail("key frames are out of order");
     std::string_view text = Trim(frame.substr(colon + 1));
@@ -174,7 +175,8 @@ struct ClipReader {
   }
 
   void AddTrack(const Track& track) {
-    std::erase_if(clip.tracks, [&](const Track& old) { return old.path == track.path && old.channel == track.channel; });
+    std::erase_if(clip.tracks,
+                  [&](const Track& old) { return old.path == track.path && old.channel == track.channel; });
     clip.tracks.push_back(track);
   }
 
@@ -188,7 +190,9 @@ struct ClipReader {
     if (found == known.rend()) place.Fail(fmt::format("there is no earlier clip \"{}\"", use.name));
     const Clip& used = **found;
     const int rounds = used.loop ? static_cast<int>(std::ceil(clip.length * use.speed / used.length - kInstant)) : 1;
-    const auto time_in = [&](int round, float time) { return (static_cast<float>(round) * used.length + time) / use.speed; };
+    const auto time_in = [&](int round, float time) {
+      return (static_cast<float>(round) * used.length + time) / use.speed;
+    };
     for (Track track : used.tracks) {
       const std::vector<Keyframe> keys = std::exchange(track.keys, {});
       for (int round = 0; round < rounds; ++round) {

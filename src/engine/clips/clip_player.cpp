@@ -155,7 +155,8 @@ bool ClipPlayer::FireEvents(double from, double to, bool including_from) {
   for (size_t i = 0; i < events.size() && object; ++i) {
     const ClipEvent& event = events[direction > 0 ? i : events.size() - 1 - i];
     const double past_from = (double{event.time} - from) * direction;
-    if (past_from <= (including_from ? -kInstant : kInstant) || (double{event.time} - to) * direction > kInstant) continue;
+    if (past_from <= (including_from ? -kInstant : kInstant) || (double{event.time} - to) * direction > kInstant)
+      continue;
     if (take != this_take && event.time != last_time) break;
     last_time = event.time;
     Lifecycle::Guard(*this, [&] { object->Send({.method = event.method, .value = event.value}); });

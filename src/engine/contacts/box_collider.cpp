@@ -19,7 +19,8 @@ List<Ref<BoxCollider>> BoxCollider::AllAt(Vec2 point, LayerMask layers) {
     const Box box = collider.WorldBounds();
     if (box.Contains(point) && box.Size().x > 0 && box.Size().y > 0) hits.push_back(&collider);
   });
-  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a->Owner()->WorldZ() < b->Owner()->WorldZ(); });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](auto& a, auto& b) { return a->Owner()->WorldZ() < b->Owner()->WorldZ(); });
   return hits;
 }
 

@@ -64,7 +64,8 @@ void FindContacts() {
   bodies.clear();
   BoxCollider::All().ForEach([](BoxCollider& collider) {
     const Layer layer = collider.Owner()->layer;
-    if (collider.IsAwake() && PartnersOf(layer) != LayerMask()) bodies.push_back({&collider, layer, collider.WorldBounds()});
+    if (collider.IsAwake() && PartnersOf(layer) != LayerMask())
+      bodies.push_back({&collider, layer, collider.WorldBounds()});
   });
   for (auto first = bodies.begin(); first != bodies.end(); ++first) {
     const LayerMask partners = PartnersOf(first->layer);

@@ -16,7 +16,9 @@ class Fields;
 
 // A plain struct that content files fill through its own `Declare`.
 template <class T>
-concept Record = requires(T& record, Fields& fields) { record.Declare(fields); };
+concept Record = requires(T& record, Fields& fields) {
+  record.Declare(fields);
+};
 
 // Fills a component or record from its element. `Declare` names each field once; whatever the element holds beyond
 // those is an error.

@@ -55,7 +55,8 @@ class Callback {
   std::function<void(Args...)> function;
 };
 
-// A list of listeners, run in the order added. It allows duplicates. A change made while it runs holds from the next run.
+// A list of listeners, run in the order added. It allows duplicates. A change made while it runs holds from the next
+// run.
 template <class... Args>
 class Event {
  public:

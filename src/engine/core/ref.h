@@ -46,11 +46,10 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(U* target) : pointer(target), ticket(target != nullptr ? target->GetTicket() : Ticket()) {}
+  requires std::is_convertible_v<U*, T*> Ref(U* target)
+      : pointer(target), ticket(target != nullptr ? target->GetTicket() : Ticket()) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : pointer(other.Get()), ticket(other.ticket) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : pointer(other.Get()), ticket(other.ticket) {}
 
   explicit operator bool() const { return ticket.IsValid(); }
   T* Get() const { return ticket.IsValid() ? pointer : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace kobalune {
 
@@ -55,6 +56,13 @@ inline Vec2 StepTowards(Vec2 from, Vec2 to, float step) {
 
 // The nearest whole number; halves go to the even one.
 inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
+
+// A sum that stops at the ends of an int, for numbers that come from outside.
+constexpr int SaturatedSum(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 // An axis-aligned rectangle.
 struct Box {

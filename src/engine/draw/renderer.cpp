@@ -23,7 +23,8 @@ void SetAmbientLight(Color light) { ambient_light = light; }
 
 Color AmbientTint() {
   constexpr Color kDarkest{0.22F, 0.27F, 0.58F, 1};
-  return {Lerp(kDarkest.r, 1, ambient_light.r), Lerp(kDarkest.g, 1, ambient_light.g), Lerp(kDarkest.b, 1, ambient_light.b), 1};
+  return {Lerp(kDarkest.r, 1, ambient_light.r), Lerp(kDarkest.g, 1, ambient_light.g),
+          Lerp(kDarkest.b, 1, ambient_light.b), 1};
 }
 
 }  // namespace kobalune

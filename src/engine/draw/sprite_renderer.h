@@ -20,7 +20,8 @@ class SpriteRenderer final : public Renderer {
 
   Sprite sprite;
   DrawMode mode = DrawMode::Simple;
-  // Used when sliced or tiled. Content that gives none gets the sprite's own; content that gives one is sliced by default.
+  // Used when sliced or tiled. Content that gives none gets the sprite's own; content that gives one is sliced by
+  // default.
   Vec2 size;
   bool flip_x = false;
   bool flip_y = false;

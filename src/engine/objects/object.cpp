@@ -116,7 +116,9 @@ void Object::SetActive(bool active) {
 }
 
 void Object::RefreshActive() {
-  const auto due = [](const Object& object) { return object.self_active && (!object.parent || object.parent->IsActive()); };
+  const auto due = [](const Object& object) {
+    return object.self_active && (!object.parent || object.parent->IsActive());
+  };
   if (active_in_tree == due(*this)) return;
   Walk([&due](Object& object) {
     object.active_in_tree = due(object);

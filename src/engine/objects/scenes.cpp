@@ -88,7 +88,8 @@ int Scenes::Newest() { return loaded.empty() ? 0 : loaded.back().id; }
 
 void Scenes::CarryOutRequests() {
   for (const Scene& request : std::exchange(requests, {})) {
-    Guarded([&] { request.load ? LoadNow(request) : UnloadNow(request.name); }, [&] { return "scene " + request.name; });
+    Guarded([&] { request.load ? LoadNow(request) : UnloadNow(request.name); },
+            [&] { return "scene " + request.name; });
     last_done = request.id;
   }
 }

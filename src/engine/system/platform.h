@@ -5,6 +5,7 @@
 
 namespace kobalune {
 
+class Backend;
 class Speaker;
 class Store;
 
@@ -30,6 +31,12 @@ class Host {
   virtual void Minimize() = 0;
   // Writes a PNG of the screen and tells whether that worked.
   virtual bool CaptureScreen(const std::string& file) = 0;
+  // Callers go through `OpenAddress`, which lets only web addresses pass.
+  virtual void OpenInBrowser(const std::string& address) = 0;
+  // Offers a message and a picture's file, which may be empty, to the user's other programs.
+  virtual void Share(const std::string& message, const std::string& picture) = 0;
+  // Bytes that nobody can guess.
+  virtual std::string SecureRandomBytes(size_t count) = 0;
 };
 
 // All that the window, the tests and the tools hand to the one game.
@@ -38,6 +45,7 @@ struct Platform {
   Store& store;
   Speaker& speaker;
   Host& host;
+  Backend& backend;
 };
 
 // The running world's platform.

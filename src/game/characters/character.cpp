@@ -3,10 +3,10 @@
 #include "game/characters/character_steps.h"
 #include "game/characters/feels.h"
 #include "game/characters/purpose_table.h"
-#include "game/data/utils.h"
 #include "game/data/converter.h"
 #include "game/data/data.h"
 #include "game/data/prefab_data.h"
+#include "game/data/utils.h"
 #include "game/furniture/furniture_controller.h"
 #include "game/minigames/dig_manager.h"
 #include "game/minigames/puzzle_manager.h"
@@ -56,18 +56,30 @@ void OnStay(Character& figure) {
 void RunState(Character& figure) {
   using enum CharacterState;
   switch (figure.state) {
-    case Stay: return OnStay(figure);
-    case Move: return steps::OnMove(figure);
-    case Catering: return steps::OnCatering(figure);
-    case Lunch: return steps::OnLunch(figure);
-    case Sleep: return steps::OnSleep(figure);
-    case CateringArrive: return steps::OnCateringArrive(figure);
-    case Shower: return steps::OnShower(figure);
-    case Cooking: return steps::OnCooking(figure);
-    case CrepeBuy: return steps::OnCrepeBuy(figure);
-    case DeliveryArrive: return steps::OnDeliveryArrive(figure);
-    case CrepeEating: return steps::OnCrepeEating(figure);
-    default: return;
+    case Stay:
+      return OnStay(figure);
+    case Move:
+      return steps::OnMove(figure);
+    case Catering:
+      return steps::OnCatering(figure);
+    case Lunch:
+      return steps::OnLunch(figure);
+    case Sleep:
+      return steps::OnSleep(figure);
+    case CateringArrive:
+      return steps::OnCateringArrive(figure);
+    case Shower:
+      return steps::OnShower(figure);
+    case Cooking:
+      return steps::OnCooking(figure);
+    case CrepeBuy:
+      return steps::OnCrepeBuy(figure);
+    case DeliveryArrive:
+      return steps::OnDeliveryArrive(figure);
+    case CrepeEating:
+      return steps::OnCrepeEating(figure);
+    default:
+      return;
   }
 }
 

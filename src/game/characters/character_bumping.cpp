@@ -1,6 +1,6 @@
 #include "game/characters/character_steps.h"
-#include "game/data/utils.h"
 #include "game/data/data.h"
+#include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/furniture/furniture_controller.h"
 #include "game/kitchen/field_flyer.h"
@@ -23,12 +23,11 @@ bool IsWalking(const Character& figure) {
   return figure.state != CharacterState::Stay && figure.target.RouteCount() > 0;
 }
 
-Vec2 PositionOf(const Character& figure, const Entity& other) {
-  return figure.m->PositionOf(other.Owner());
-}
+Vec2 PositionOf(const Character& figure, const Entity& other) { return figure.m->PositionOf(other.Owner()); }
 
 Vec2 PointAwayFrom(const Character& figure, const Entity& other, float distance) {
-  return Utils::GetTargetPos(figure.Position(), distance, Utils::GetAngle(PositionOf(figure, other), figure.Position()));
+  return Utils::GetTargetPos(figure.Position(), distance,
+                             Utils::GetAngle(PositionOf(figure, other), figure.Position()));
 }
 
 // On the flyer screen, a dog that bumps into the passer-by it is after hands its flyer over.

@@ -23,7 +23,8 @@ Purpose UseOf(Character& figure, Furniture& piece) {
   const bool is_obstacle = Data::instance->main_place == Place::VILLA_AREA && piece.width == -1;
   if (figure.IsFurnitureEvent() || is_obstacle || !piece.IsFreeSpot()) return Purpose::None;
   const Target& errand = figure.target;
-  if (errand.purpose != Purpose::None) return piece.SpotExist(errand.purpose, errand.id) ? errand.purpose : Purpose::None;
+  if (errand.purpose != Purpose::None)
+    return piece.SpotExist(errand.purpose, errand.id) ? errand.purpose : Purpose::None;
   if (piece.default_purpose != Purpose::None || !figure.IsMainDog()) return piece.default_purpose;
   const auto needs = [&](WorkerStatus need, Purpose rest) {
     return figure.Record().status[need] == 0 && piece.SpotExist(rest, -1);

@@ -1,7 +1,7 @@
 #include "game/characters/character_steps.h"
 #include "game/characters/purpose_table.h"
-#include "game/data/utils.h"
 #include "game/data/data.h"
+#include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/manager.h"
 #include "game/scene/route_gateway.h"
@@ -115,7 +115,8 @@ void Character::NextBehavior(Purpose purpose, Pose arrival_pose, Dir facing) {
   switch (unit.state) {
     case State::Stay:
     case State::Catering:
-    case State::CrepeBuy: return settle();
+    case State::CrepeBuy:
+      return settle();
     case State::Cooking:
       if (Manager::IsCurrent(Data::instance->main_area, id)) settle();
       return;
@@ -128,12 +129,15 @@ void Character::NextBehavior(Purpose purpose, Pose arrival_pose, Dir facing) {
       settle();
       steps::SetPositionNode(*this, purpose);
       return Sound::PlaySe(SeType::Eat);
-    case State::Shower: return steps::StartShower(*this, purpose, arrival_pose, facing);
+    case State::Shower:
+      return steps::StartShower(*this, purpose, arrival_pose, facing);
     case State::CateringArrive:
       steps::SetStateCateringArrive(*this, arrival_pose, facing);
       return OpenDoorForLunch(m);
-    case State::DeliveryArrive: return steps::SetStateDeliveryArrive(*this, arrival_pose, facing);
-    default: return;
+    case State::DeliveryArrive:
+      return steps::SetStateDeliveryArrive(*this, arrival_pose, facing);
+    default:
+      return;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "game/characters/character_steps.h"
 #include "game/data/data.h"
 #include "game/scene/field.h"
-#include "game/staff/item.h"
 #include "game/scene/territory.h"
+#include "game/staff/item.h"
 #include "game/ui/common.h"
 #include "game/ui/ui.h"
 
@@ -64,7 +64,8 @@ void UpdateMainStatus(Character& figure) {
   figure.status_elapsed_time += Time::kDelta;
   if (figure.status_elapsed_time < kWearInterval) return;
   figure.status_elapsed_time = 0;
-  if (const WorkerStatus need = DrawWear(figure); need != WorkerStatus::NONE) data.AddCharacterStatus(figure.id, need, -1);
+  if (const WorkerStatus need = DrawWear(figure); need != WorkerStatus::NONE)
+    data.AddCharacterStatus(figure.id, need, -1);
 }
 
 void ChkStatus(Character& figure) {

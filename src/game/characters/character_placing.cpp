@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "game/characters/character_steps.h"
-#include "game/data/utils.h"
 #include "game/data/data.h"
+#include "game/data/utils.h"
 #include "game/kitchen/field_cooking.h"
 #include "game/scene/manager.h"
 #include "game/scene/route_gateway.h"
@@ -87,7 +87,8 @@ void Character::SetPurposePos(Purpose purpose, int node_id) {
       break;
     case Purpose::CrepeBuy_1:
     case Purpose::CrepeBuy_2:
-    case Purpose::CrepeBuy_3: return PlaceAtCounter(*this, purpose, node_id);
+    case Purpose::CrepeBuy_3:
+      return PlaceAtCounter(*this, purpose, node_id);
     case Purpose::CustomerEnter:
       if (!IsWaitingAtCounter(*this)) break;
       if (!IsInKitchen(*this)) return;
@@ -100,7 +101,8 @@ void Character::SetPurposePos(Purpose purpose, int node_id) {
       if (IsInKitchen(*this)) Enter(*this, PlateTerritory(purpose));
       TakeNode(*this, purpose, node_id);
       return;
-    default: break;
+    default:
+      break;
   }
   PutOnNode(*this, purpose, node_id);
 }

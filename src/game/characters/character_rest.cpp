@@ -1,5 +1,5 @@
-#include "game/characters/character_steps.h"
 #include "game/characters/arrival_events.h"
+#include "game/characters/character_steps.h"
 #include "game/characters/purpose_table.h"
 #include "game/data/data.h"
 #include "game/furniture/furniture.h"

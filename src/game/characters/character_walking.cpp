@@ -55,9 +55,12 @@ void Arrive(Character& figure) {
   figure.prev_angle = -1;
   if (!figure.route) return ArriveAtNothing(figure);
   switch (figure.route->type) {
-    case Route::Type::Relay: return steps::PassRelay(figure);
-    case Route::Type::Gateway: return steps::PassGateway(figure);
-    default: return steps::ArriveAtNode(figure);
+    case Route::Type::Relay:
+      return steps::PassRelay(figure);
+    case Route::Type::Gateway:
+      return steps::PassGateway(figure);
+    default:
+      return steps::ArriveAtNode(figure);
   }
 }
 

@@ -110,8 +110,8 @@ void OnCateringArrive(Character& courier) {
     if (dog->state != CharacterState::Catering) Services::CateringArrival();
     return;
   }
-  Log::Warning(fmt::format("[OnCateringArrive] Other purposes set. {} {}", EnumName(dog->GetPurpose()),
-                           courier.Owner()->name));
+  Log::Warning(
+      fmt::format("[OnCateringArrive] Other purposes set. {} {}", EnumName(dog->GetPurpose()), courier.Owner()->name));
   Services::ClearCateringCustomer();
   Services::SendHome(&courier);
 }

@@ -2,8 +2,8 @@
 
 #include "game/characters/arrival_events.h"
 #include "game/characters/character_steps.h"
-#include "game/data/utils.h"
 #include "game/data/data.h"
+#include "game/data/utils.h"
 #include "game/kitchen/field_cooking.h"
 #include "game/kitchen/field_flyer.h"
 #include "game/kitchen/field_harvest.h"

@@ -10,16 +10,25 @@ using P = Purpose;
 using S = CharacterState;
 
 constexpr PurposeUnit Counter(Purpose purpose) {
-  return {.purpose = purpose, .state = S::CrepeBuy, .run_probability = 5, .prepare = PrepareSetOrder, .event = EventSetOrder};
+  return {.purpose = purpose,
+          .state = S::CrepeBuy,
+          .run_probability = 5,
+          .prepare = PrepareSetOrder,
+          .event = EventSetOrder};
 }
 
 constexpr PurposeUnit Plate(Purpose purpose) {
-  return {.purpose = purpose, .state = S::Cooking, .expire_time = {5}, .prepare = PrepareSetKitchen, .event = EventSetPlate};
+  return {.purpose = purpose,
+          .state = S::Cooking,
+          .expire_time = {5},
+          .prepare = PrepareSetKitchen,
+          .event = EventSetPlate};
 }
 
 template <FoodType kFood>
 constexpr PurposeUnit Harvest(Purpose purpose) {
-  return {.purpose = purpose, .prepare = PrepareSetHarvest, .event = [](Character& dog) { EventSetHarvest(dog, kFood); }};
+  return {
+      .purpose = purpose, .prepare = PrepareSetHarvest, .event = [](Character& dog) { EventSetHarvest(dog, kFood); }};
 }
 
 // A purpose without a row is just a run to its node.

@@ -272,7 +272,7 @@ class Data {
   void SetVillaColor(const List<Color>& colors);
 
   // Bones. Those earned in play are spent first.
-  int GetSumBone() const { return bone + buy_bone; }
+  int GetSumBone() const;
   void IncreaseBone(int value);
   void DecreaseBone(int value);
   void SetBuyBone(int balance);

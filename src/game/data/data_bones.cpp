@@ -33,7 +33,8 @@ void Data::DecreaseBone(int value) {
 
 void Data::SetBuyBone(int balance) { Stored(BUY_BONE).Put(buy_bone, balance); }
 void Data::ClearPendingBone() { Stored(PENDING_BONE).Put(pending_bone, 0); }
-void Data::SetTotalBone(int gained) { Stored(TOTAL_BONE).Put(total_bone, total_bone + gained); }
+void Data::SetTotalBone(int gained) { Stored(TOTAL_BONE).Put(total_bone, SaturatedSum(total_bone, gained)); }
+int Data::GetSumBone() const { return SaturatedSum(bone, buy_bone); }
 
 void Data::SetOnsenBone() { Stored(ONSEN_BONE).Put(onsen_bone, onsen_bone + 1); }
 void Data::SetOnsenUnlock() { Stored(OPEN_ONSEN).Put(onsen_release, YES); }

@@ -17,8 +17,12 @@ struct DefaultPiece {
   int territory;
 };
 
-constexpr DefaultPiece Bed(int area, Vec2 pos, int territory) { return {area, FurnitureType::Bed, 1, Dir::Left, pos, territory}; }
-constexpr DefaultPiece Bath(int area, Vec2 pos, int territory) { return {area, FurnitureType::Shower, 1, Dir::Down, pos, territory}; }
+constexpr DefaultPiece Bed(int area, Vec2 pos, int territory) {
+  return {area, FurnitureType::Bed, 1, Dir::Left, pos, territory};
+}
+constexpr DefaultPiece Bath(int area, Vec2 pos, int territory) {
+  return {area, FurnitureType::Shower, 1, Dir::Down, pos, territory};
+}
 
 constexpr DefaultPiece kDefaultPieces[] = {
     Bed(Area::COUNTRYSIDE, {0.18F, 0.71F}, 4),
@@ -112,7 +116,8 @@ List<LayoutInfo> LayoutFurnitureData::DefaultLayout(Place place, int number) {
   const int area = place == Place::VILLA_AREA ? -1 : number;
   List<LayoutInfo> layout;
   for (const DefaultPiece& piece : kDefaultPieces) {
-    if (piece.area == area) layout.push_back({layout.Count(), piece.type, piece.id, piece.dir, piece.pos, piece.territory});
+    if (piece.area == area)
+      layout.push_back({layout.Count(), piece.type, piece.id, piece.dir, piece.pos, piece.territory});
   }
   return layout;
 }
@@ -124,7 +129,8 @@ void Data::LoadLayoutFurnitureData() {
 
 bool Data::RegistFurnitureLayoutData(const Ref<Furniture>& furniture) {
   Furniture& piece = *furniture;
-  piece.unique_id = SetFurnitureLayoutData({piece.unique_id, piece.type, piece.id, piece.dir, piece.Owner()->position, piece.territory->id, piece.reference_unique_id});
+  piece.unique_id = SetFurnitureLayoutData({piece.unique_id, piece.type, piece.id, piece.dir, piece.Owner()->position,
+                                            piece.territory->id, piece.reference_unique_id});
   return piece.unique_id != -1;
 }
 
@@ -141,8 +147,12 @@ void Data::RemoveFurnitureLayoutData(int unique_id) {
 
 bool Data::IsSetFurniture() const { return CurrentLayout(*this).IsPossibleSet(); }
 
-const LayoutInfo* Data::GetFurnitureLayoutData(int area, int unique_id) const { return IfUsed(layout_furniture_data.areas[area].info[unique_id]); }
+const LayoutInfo* Data::GetFurnitureLayoutData(int area, int unique_id) const {
+  return IfUsed(layout_furniture_data.areas[area].info[unique_id]);
+}
 
-const LayoutInfo* Data::GetFurnitureLayoutData(int unique_id) const { return IfUsed(layout_furniture_data.villas[main_villa].info[unique_id]); }
+const LayoutInfo* Data::GetFurnitureLayoutData(int unique_id) const {
+  return IfUsed(layout_furniture_data.villas[main_villa].info[unique_id]);
+}
 
 }  // namespace kobalune

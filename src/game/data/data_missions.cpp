@@ -83,12 +83,15 @@ void Data::LoadMissionData() {
   mission_data = {};
   for (const MissionCategory category : EnumValues<MissionCategory>()) {
     for (int item = 0; item < MissionData::ItemMax[category]; ++item) {
-      mission_data.categories[category].items.push_back({Stored(MISSION_ACHIEVEMENT, category, item).Int(NO), Stored(MISSION_PAY, category, item).Int(NO)});
+      mission_data.categories[category].items.push_back(
+          {Stored(MISSION_ACHIEVEMENT, category, item).Int(NO), Stored(MISSION_PAY, category, item).Int(NO)});
     }
   }
 }
 
-int Data::MissionAchievement(MissionCategory category, int item) const { return mission_data.categories[category].items[item].achieved; }
+int Data::MissionAchievement(MissionCategory category, int item) const {
+  return mission_data.categories[category].items[item].achieved;
+}
 
 bool Data::SetMissionAchievement(MissionCategory category, int item) {
   return RaiseOnce(Stored(MISSION_ACHIEVEMENT, category, item), mission_data.categories[category].items[item].achieved);
@@ -106,7 +109,11 @@ const List<MissionPay>* Data::GetMissionPay(MissionCategory category, int item) 
 }
 
 int Data::GetBoneBonus() const { return kBaseBoneChance + ClaimedBonus(mission_data, MissionPay::Category::Bone, -1); }
-int Data::GetCrepeBonus(FoodType type) const { return ClaimedBonus(mission_data, MissionPay::Category::Crepe, ToInt(type)); }
-int Data::GetDrinkBonus(DrinkType type) const { return ClaimedBonus(mission_data, MissionPay::Category::Drink, ToInt(type)); }
+int Data::GetCrepeBonus(FoodType type) const {
+  return ClaimedBonus(mission_data, MissionPay::Category::Crepe, ToInt(type));
+}
+int Data::GetDrinkBonus(DrinkType type) const {
+  return ClaimedBonus(mission_data, MissionPay::Category::Drink, ToInt(type));
+}
 
 }  // namespace kobalune

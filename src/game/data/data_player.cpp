@@ -11,14 +11,17 @@ using enum SaveKey;
 
 constexpr int kCustomIdLength = 12;
 
-int AddUpTo(int total, int amount, int cap) { return static_cast<int>(std::min<int64_t>(int64_t{total} + amount, cap)); }
+int AddUpTo(int total, int amount, int cap) {
+  return static_cast<int>(std::min<int64_t>(int64_t{total} + amount, cap));
+}
 
 int64_t SecondsNow() { return Clock::Now() / Data::_1000msec; }
 
 // The language for a locale such as "pt_BR.UTF-8" or "zh-Hant".
 Language LanguageOf(std::string_view locale) {
   using enum Language;
-  constexpr std::pair<std::string_view, Language> kByCode[] = {{"ja", Ja}, {"ko", Ko}, {"de", De}, {"fr", Fr}, {"ru", Ru}, {"it", It}, {"es", Es}, {"pt", Es}, {"th", Th}};
+  constexpr std::pair<std::string_view, Language> kByCode[] = {
+      {"ja", Ja}, {"ko", Ko}, {"de", De}, {"fr", Fr}, {"ru", Ru}, {"it", It}, {"es", Es}, {"pt", Es}, {"th", Th}};
   const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
   if (code == "zh") {
     const auto has = [&](std::string_view tag) { return locale.find(tag) != std::string_view::npos; };
@@ -59,7 +62,9 @@ void Data::LoadPlayer() {
 
 void Data::SetCoinCount(int balance) { Stored(COIN).Put(coin, std::min(balance, coin_max)); }
 void Data::SetTotalCoin(int earned) { Stored(TOTAL_COIN).Put(total_coin, AddUpTo(total_coin, earned, TOTAL_MAX)); }
-void Data::SetTotalCustomer(int served) { Stored(TOTAL_CUSTOMER).Put(total_customer, AddUpTo(total_customer, served, TOTAL_MAX)); }
+void Data::SetTotalCustomer(int served) {
+  Stored(TOTAL_CUSTOMER).Put(total_customer, AddUpTo(total_customer, served, TOTAL_MAX));
+}
 
 void Data::SetMainPlace(Place place) { Stored(MAIN_PLACE).Put(main_place, place); }
 void Data::SetMainArea(int area) { Stored(MAIN_AREA).Put(main_area, area); }
@@ -75,7 +80,9 @@ void Data::SetReview() { Stored(REVIEW).Put(review, YES); }
 void Data::SetHelpAnim(int on_off) { Stored(HELP_ANIM).Put(help_anim, on_off); }
 void Data::SetNewFlag(int on_off) { Stored(NEW_CHARACTER).Put(purchase_new, on_off); }
 
-void Data::InterstitialCount(int add_count) { Stored(INTERSTITIAL_COUNT).Put(interstitial_count, interstitial_count + add_count); }
+void Data::InterstitialCount(int add_count) {
+  Stored(INTERSTITIAL_COUNT).Put(interstitial_count, interstitial_count + add_count);
+}
 void Data::InterstitialCountReset() { Stored(INTERSTITIAL_COUNT).Put(interstitial_count, 0); }
 
 void Data::SetSystemTime() { Stored(PREV_SYSTEM_TIME).WriteTime(SecondsNow()); }

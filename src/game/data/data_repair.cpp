@@ -14,7 +14,8 @@ int FurnitureOwned(const Data& data) {
   int count = data.furniture_stock.total_count + data.furniture_stock.delivery_list.Count();
   for (int area = 0; area < Area::MAX; ++area) {
     if (data.store_data[area].reg != Data::ON) continue;
-    for (const LayoutInfo& slot : data.layout_furniture_data.areas[area].info) count += slot.type != FurnitureType::None ? 1 : 0;
+    for (const LayoutInfo& slot : data.layout_furniture_data.areas[area].info)
+      count += slot.type != FurnitureType::None ? 1 : 0;
     count -= LayoutFurnitureData::DefaultLayout(Place::WORK_AREA, area).Count();
   }
   return count;
@@ -42,7 +43,8 @@ bool CountPurchases(Data& data) {
 void SendHomeUnlistedDogs(Data& data) {
   const Place home = data.villa_data.reg == Data::ON ? Place::VILLA_AREA : Place::NONE;
   for (int id = 0; id < Data::WORKER_MAX; ++id) {
-    if (id != data.main_id && data.worker[id].place == Place::WORK_AREA && !data.IsStayWorkArea(id)) data.SetWorkPlace(id, home);
+    if (id != data.main_id && data.worker[id].place == Place::WORK_AREA && !data.IsStayWorkArea(id))
+      data.SetWorkPlace(id, home);
   }
 }
 
@@ -116,7 +118,8 @@ void AchieveCountedMissions(Data& data) {
   int staff = 0;
   for (int id = 0; id < Data::WORKER_MAX; ++id) staff += id != data.main_id && data.worker[id].order != -1 ? 1 : 0;
 
-  achieve(Furniture, data.furniture_stock.purchase_count, MissionData::kPurchaseValues, MissionData::kFirstPurchaseItem);
+  achieve(Furniture, data.furniture_stock.purchase_count, MissionData::kPurchaseValues,
+          MissionData::kFirstPurchaseItem);
   achieve(Clothes, data.clothes_stock.purchase_count, MissionData::kPurchaseValues, MissionData::kFirstPurchaseItem);
   achieve(Jobs, staff, MissionData::JobsValues);
   achieve(Customers, data.total_customer, MissionData::CustomersValues);

@@ -9,12 +9,15 @@ namespace {
 using enum SaveKey;
 
 // The experience needed to rise from each level. Dogs hired later need more.
-constexpr Array<Array<int, CharacterData::LEVEL_MAX>, 4> kNextExp = {{{0, 30, 50, 100, 200}, {0, 50, 100, 200, 300}, {0, 50, 100, 250, 400}, {0, 100, 200, 400, 800}}};
+constexpr Array<Array<int, CharacterData::LEVEL_MAX>, 4> kNextExp = {
+    {{0, 30, 50, 100, 200}, {0, 50, 100, 200, 300}, {0, 50, 100, 250, 400}, {0, 100, 200, 400, 800}}};
 
 // The level at which a dog learns each job.
 constexpr EnumArray<SkillType, int> kJobLevel = {{{1, 2, 3}}};
 
-int FullStatus(const WorkerData& dog) { return dog.level == -1 ? CharacterData::BASE_STATUS : Data::tMAX_STATUS[dog.level]; }
+int FullStatus(const WorkerData& dog) {
+  return dog.level == -1 ? CharacterData::BASE_STATUS : Data::tMAX_STATUS[dog.level];
+}
 
 WorkerData ReadWorker(int id) {
   WorkerData dog;
@@ -31,7 +34,8 @@ WorkerData ReadWorker(int id) {
   for (int set = 0; set < dog.reserved_clothes.Count(); ++set) {
     dog.reserved_clothes[set] = Stored(CLOTHES_SET_HEAD, id, set).Outfit();
   }
-  for (const SkillType job : EnumValues<SkillType>()) dog.working[job] = Stored(WORKER_WORKING, id, job).Member(Working::ROCK);
+  for (const SkillType job : EnumValues<SkillType>())
+    dog.working[job] = Stored(WORKER_WORKING, id, job).Member(Working::ROCK);
   return dog;
 }
 
@@ -43,7 +47,8 @@ void Data::LoadWorker() {
     if (id == main_id && dog.place == Place::NONE) SetWorkPlace(id, Place::WORK_AREA);
     if (dog.level == -1 && dog.place != Place::NONE) dog.level = CharacterData::REGISTERED_LV;
     for (const SkillType job : EnumValues<SkillType>()) {
-      if (dog.level == CharacterData::REGISTERED_LV && dog.working[job] == Working::ROCK) SetWorking(id, job, Working::SELECTED);
+      if (dog.level == CharacterData::REGISTERED_LV && dog.working[job] == Working::ROCK)
+        SetWorking(id, job, Working::SELECTED);
     }
     dog.status.Fill(FullStatus(dog));
   }
@@ -79,7 +84,8 @@ void Data::ResetWorker(int id) {
 void Data::SetWorkPlace(int id, Place place) { Stored(WORKER_PLACE, id).Put(worker[id].place, place); }
 
 bool Data::IsStayWorkArea(int id) const {
-  return std::any_of(store_data.begin(), store_data.end(), [id](const StoreData& store) { return store.reg == ON && store.visit_parttimer.Contains(id); });
+  return std::any_of(store_data.begin(), store_data.end(),
+                     [id](const StoreData& store) { return store.reg == ON && store.visit_parttimer.Contains(id); });
 }
 
 void Data::SaveParttimer(const Array<List<int>, Area::MAX>& parttimer_list) {
@@ -99,7 +105,9 @@ void Data::WriteParttimers(int area) const {
   }
 }
 
-int Data::GetNextExp(int id) const { return kNextExp[std::clamp(worker[id].order, 1, kNextExp.Count()) - 1][worker[id].level]; }
+int Data::GetNextExp(int id) const {
+  return kNextExp[std::clamp(worker[id].order, 1, kNextExp.Count()) - 1][worker[id].level];
+}
 
 bool Data::IsAlreadyLevelup(int id) const { return worker[id].exp >= GetNextExp(id); }
 
@@ -123,7 +131,9 @@ void Data::UpdateLevel(int id) {
   }
 }
 
-void Data::SetWorking(int id, SkillType job, Working flag) { Stored(WORKER_WORKING, id, job).Put(worker[id].working[job], flag); }
+void Data::SetWorking(int id, SkillType job, Working flag) {
+  Stored(WORKER_WORKING, id, job).Put(worker[id].working[job], flag);
+}
 
 void Data::SetWorkingAll(int id, Working cook_flag, Working flyers_flag, Working harvest_flag) {
   SetWorking(id, SkillType::COOKING, cook_flag);
@@ -146,14 +156,18 @@ void Data::AddCharacterStatus(int id, WorkerStatus need, int amount) {
   status = SetPrepareNumbers(status + amount, id);
 }
 
-void Data::AddCharacterMotivation(int id, int amount) { Stored(WORKER_MOTIVATION, id).Put(worker[id].motivation, worker[id].motivation + amount); }
+void Data::AddCharacterMotivation(int id, int amount) {
+  Stored(WORKER_MOTIVATION, id).Put(worker[id].motivation, worker[id].motivation + amount);
+}
 
 void Data::SetState(int id, StaffState state) {
   if (worker[id].state != state) Stored(WORKER_STATE, id).Put(worker[id].state, state);
 }
 
 void Data::SetClothes(int id, ClothesSet clothes) { Stored(WORKER_CLOTHES_HEAD, id).Put(worker[id].clothes, clothes); }
-void Data::SetClothesHead(int id, int head_id) { Stored(WORKER_CLOTHES_HEAD, id).Put(worker[id].clothes.head, head_id); }
+void Data::SetClothesHead(int id, int head_id) {
+  Stored(WORKER_CLOTHES_HEAD, id).Put(worker[id].clothes.head, head_id);
+}
 
 void Data::SetReservedClothes(int id, int reserved_id, ClothesSet clothes) {
   Stored(CLOTHES_SET_HEAD, id, reserved_id).Put(worker[id].reserved_clothes[reserved_id], clothes);

@@ -13,7 +13,8 @@ constexpr Color kWhite;
 constexpr int kCustomerLooks = 3;
 
 // A new wagon's floor and lower body, by area. The other parts are white.
-constexpr Array<Color, Area::MAX> kFloorColors = {{{1, 0.4F, 0.4F}, {0.8755F, 0.96F, 0.4992F}, kWhite, {1, 0.636F, 0.636F}, {1, 0.636F, 0.636F}}};
+constexpr Array<Color, Area::MAX> kFloorColors = {
+    {{1, 0.4F, 0.4F}, {0.8755F, 0.96F, 0.4992F}, kWhite, {1, 0.636F, 0.636F}, {1, 0.636F, 0.636F}}};
 constexpr Array<Color, Area::MAX> kBodyColors = {{kWhite, {0, 0.657F, 0}, kWhite, kWhite, kWhite}};
 
 Color DefaultColor(int area, WagonColorParts part) {
@@ -93,9 +94,13 @@ void Data::LoadWagon() {
 void Data::SetStoreReg(int area, int reg) { Stored(WAGON_REG, area).Put(store_data[area].reg, reg); }
 bool Data::IsAreaRegON(int area) { return Init()->store_data[area].reg == ON; }
 
-void Data::SetStoreFinishedAppearance(int area) { Stored(WAGON_FIRST_APPEARANCE, area).Put(store_data[area].first_appearance, NO); }
+void Data::SetStoreFinishedAppearance(int area) {
+  Stored(WAGON_FIRST_APPEARANCE, area).Put(store_data[area].first_appearance, NO);
+}
 
-void Data::SetStockSales(int area, int coins) { Stored(WAGON_STOCK_SALES, area).Put(store_data[area].stock_sales, coins); }
+void Data::SetStockSales(int area, int coins) {
+  Stored(WAGON_STOCK_SALES, area).Put(store_data[area].stock_sales, coins);
+}
 
 void Data::SetWagonColor(const List<Color>& colors) {
   for (const WagonColorParts part : EnumValues<WagonColorParts>()) {
@@ -103,17 +108,29 @@ void Data::SetWagonColor(const List<Color>& colors) {
   }
 }
 
-void Data::SetCustomerType(int area, int slot, CharacterType type) { Stored(CUSTOMER_TYPE, area, slot).Put(store_data[area].customers[slot].type, type); }
+void Data::SetCustomerType(int area, int slot, CharacterType type) {
+  Stored(CUSTOMER_TYPE, area, slot).Put(store_data[area].customers[slot].type, type);
+}
 
-void Data::SetCustomerId(int area, int slot, int id) { Stored(CUSTOMER_ID, area, slot).Put(store_data[area].customers[slot].id, id); }
+void Data::SetCustomerId(int area, int slot, int id) {
+  Stored(CUSTOMER_ID, area, slot).Put(store_data[area].customers[slot].id, id);
+}
 
-void Data::SetCustomerClothes(int area, int slot, ClothesSet clothes) { Stored(CUSTOMER_CLOTHES_HEAD, area, slot).Put(store_data[area].customers[slot].clothes, clothes); }
+void Data::SetCustomerClothes(int area, int slot, ClothesSet clothes) {
+  Stored(CUSTOMER_CLOTHES_HEAD, area, slot).Put(store_data[area].customers[slot].clothes, clothes);
+}
 
-void Data::SetRequestFood(int area, int slot, FoodType food) { Stored(CUSTOMER_REQUEST, area, slot).Put(store_data[area].customers[slot].request_food, food); }
+void Data::SetRequestFood(int area, int slot, FoodType food) {
+  Stored(CUSTOMER_REQUEST, area, slot).Put(store_data[area].customers[slot].request_food, food);
+}
 
-void Data::SetRequestDrink(int area, int slot, DrinkType drink) { Stored(CUSTOMER_DRINK, area, slot).Put(store_data[area].customers[slot].request_drink, drink); }
+void Data::SetRequestDrink(int area, int slot, DrinkType drink) {
+  Stored(CUSTOMER_DRINK, area, slot).Put(store_data[area].customers[slot].request_drink, drink);
+}
 
-void Data::SetState(int area, int slot, CustomerState state) { Stored(CUSTOMER_STATE, area, slot).Put(store_data[area].customers[slot].state, state); }
+void Data::SetState(int area, int slot, CustomerState state) {
+  Stored(CUSTOMER_STATE, area, slot).Put(store_data[area].customers[slot].state, state);
+}
 
 void Data::ClearCustomerData(int area, int slot) {
   SetState(area, slot, CustomerState::NONE);
@@ -125,16 +142,21 @@ void Data::ClearCustomerData(int area, int slot) {
   ResetCustomerActionCount(area, slot, 0);
 }
 
-void Data::SetWaitKitchen(int area, int customer, int plate) { Stored(PLATE_WAIT_CHARA, area, plate).Put(store_data[area].plates[plate].wait_chara, customer); }
+void Data::SetWaitKitchen(int area, int customer, int plate) {
+  Stored(PLATE_WAIT_CHARA, area, plate).Put(store_data[area].plates[plate].wait_chara, customer);
+}
 
 bool Data::ExistFreeKitchen(int area, int cook) const {
   for (const PlateData& plate : store_data[area].plates) {
     if (plate.use_chara == -1 || plate.use_chara == cook) return true;
   }
-  Log::Warning(fmt::format("ExistFreeKitchen --- does not exist free kitchens : {} worker_id={}", EnumName(static_cast<Area>(area)), cook));
+  Log::Warning(fmt::format("ExistFreeKitchen --- does not exist free kitchens : {} worker_id={}",
+                           EnumName(static_cast<Area>(area)), cook));
   return false;
 }
 
-void Data::CookingStartTime(int area, int plate) { Stored(COOKING_START_TIME, area, plate).WriteTime(Clock::Now() / _1000msec); }
+void Data::CookingStartTime(int area, int plate) {
+  Stored(COOKING_START_TIME, area, plate).WriteTime(Clock::Now() / _1000msec);
+}
 
 }  // namespace kobalune

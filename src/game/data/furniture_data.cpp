@@ -10,7 +10,8 @@ KOBALUNE_COMPONENT(FurnitureData);
 void FurnitureData::Declare(Fields& fields) {
   EnumArray<FurnitureType, std::string> tables;
   fields("tables", tables);
-  for (const FurnitureType type : EnumValues<FurnitureType>()) data_set[type] = ReadFurnitureTable(tables[type], kFurnitureMax[type]);
+  for (const FurnitureType type : EnumValues<FurnitureType>())
+    data_set[type] = ReadFurnitureTable(tables[type], kFurnitureMax[type]);
 }
 
 List<DimensionsMeta> FurnitureData::GetDimensionsList(FurnitureType type) {
@@ -21,7 +22,8 @@ List<DimensionsMeta> FurnitureData::GetDimensionsList(FurnitureType type) {
     const float touch_width = piece.set[piece.ui_dir].touch_collider.region.size.x;
     pieces.push_back({id, piece.width, piece.height, static_cast<int>(touch_width * 100)});
   }
-  std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.collider_width < b.collider_width; });
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const auto& a, const auto& b) { return a.collider_width < b.collider_width; });
   return pieces;
 }
 

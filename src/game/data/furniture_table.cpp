@@ -91,7 +91,8 @@ class ViewReader {
   // The parent is an empty holder at the height by which the part is sorted, so that all the sprites of a piece can be
   // drawn about the piece's own origin.
   void ReadPart(Fields& fields) {
-    Parts parent{.name = "part_" + std::to_string(parents_), .type = FurnitureSortType::Parent, .relation_id = parents_};
+    Parts parent{
+        .name = "part_" + std::to_string(parents_), .type = FurnitureSortType::Parent, .relation_id = parents_};
     ++parents_;
     fields("y", parent.pos.y);
     view_.list.push_back(parent);
@@ -121,11 +122,13 @@ class ViewReader {
     const Vec2 from_pivot = (Vec2(0.5F, 0.5F) - part.sprite.Pivot()) * size * Vec2(part.flipX ? -1 : 1, 1);
     const Box box = Box::Around(part.pos + from_pivot, size);
     const Box old = ink_.value_or(box);
-    ink_ = {{std::min(old.min.x, box.min.x), std::min(old.min.y, box.min.y)}, {std::max(old.max.x, box.max.x), std::max(old.max.y, box.max.y)}};
+    ink_ = {{std::min(old.min.x, box.min.x), std::min(old.min.y, box.min.y)},
+            {std::max(old.max.x, box.max.x), std::max(old.max.y, box.max.y)}};
   }
 
   void ReadShadow(Fields& fields) {
-    Parts shadow{.type = FurnitureSortType::Shadow, .sprite = Sprite::Find(kShadowSprite), .draw_mode = DrawMode::Sliced};
+    Parts shadow{
+        .type = FurnitureSortType::Shadow, .sprite = Sprite::Find(kShadowSprite), .draw_mode = DrawMode::Sliced};
     fields("sprite", shadow.sprite);
     fields("pos", shadow.pos);
     fields("size", shadow.size);
@@ -192,7 +195,8 @@ List<PartsData> ReadFurnitureTable(std::string_view file, int count) {
         std::string look;
         item("id", id);
         item("look", look);
-        if (!pieces.HasIndex(id) || pieces[id].set[pieces[id].ui_dir].reg) element.place.Fail("this id is out of range or taken");
+        if (!pieces.HasIndex(id) || pieces[id].set[pieces[id].ui_dir].reg)
+          element.place.Fail("this id is out of range or taken");
         Read(design, [&](Fields& fields) { pieces[id] = ReadDesign(fields, sheet, look.empty() ? "" : "." + look); });
         item("area", pieces[id].area);
       });

@@ -37,7 +37,10 @@ void CrepeData::SetState(CrepeState new_state) {
 }
 
 DrinkData::DrinkData(int machine_area, int machine)
-    : area(machine_area), id(machine), type(GetDrinkType(area, id)), bone_count(Stored(DRINK_BONE_COUNT, area, id).Int(0)) {}
+    : area(machine_area),
+      id(machine),
+      type(GetDrinkType(area, id)),
+      bone_count(Stored(DRINK_BONE_COUNT, area, id).Int(0)) {}
 
 int DrinkData::BoneMax() const { return type == DrinkType::Cola ? kFirstDrinkBones : kDrinkBones; }
 

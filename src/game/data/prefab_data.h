@@ -73,7 +73,9 @@ class PrefabData : public Catalogue<PrefabData> {
   static Template GetNewMark() { return Get().slot[Slot::new_mark]; }
   static Template GetUIHelpButton() { return Get().slot[Slot::ui_help_button]; }
 
-  static Template GetShopClothesRoot(ClothesType type) { return Get().slot[type == ClothesType::Head ? Slot::shop_clothes_head_root : Slot::shop_clothes_root]; }
+  static Template GetShopClothesRoot(ClothesType type) {
+    return Get().slot[type == ClothesType::Head ? Slot::shop_clothes_head_root : Slot::shop_clothes_root];
+  }
   static Template GetUIBottomContents(BottomType type) { return Get().ui_bottom_contents[type]; }
   static Template GetField(FieldType type) { return Get().fields[type]; }
   static Template GetFieldFlyer(int area) { return Get().field_flyers[area]; }

@@ -14,7 +14,8 @@ ScrollData ScrollData::OfClothes(int count) {
   }
   for (int id = 0; id < count; ++id) {
     const auto column = static_cast<float>(id % ClothesGroupContentsCount);
-    list.groups[id / ClothesGroupContentsCount].contents.push_back({id, ClothesContentsPosX + ClothesContentsIntervalX * column});
+    list.groups[id / ClothesGroupContentsCount].contents.push_back(
+        {id, ClothesContentsPosX + ClothesContentsIntervalX * column});
   }
   return list;
 }
@@ -49,7 +50,8 @@ ScrollData ScrollData::OfFurniture(const List<DimensionsMeta>& pieces) {
 }
 
 void Data::CreateScrollData() {
-  for (const ClothesType type : EnumValues<ClothesType>()) clothes_scroll_data[type] = ScrollData::OfClothes(kClothesMax[type]);
+  for (const ClothesType type : EnumValues<ClothesType>())
+    clothes_scroll_data[type] = ScrollData::OfClothes(kClothesMax[type]);
   for (const FurnitureType type : EnumValues<FurnitureType>()) {
     furniture_scroll_data[type] = ScrollData::OfFurniture(FurnitureData::GetDimensionsList(type));
   }

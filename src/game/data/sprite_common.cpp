@@ -77,7 +77,9 @@ Sprite SpriteCommon::GetCrepe(FoodType type, CrepeMode mode) {
 
 Sprite SpriteCommon::GetItemCrepe(FoodType type) { return CrepeOrFirst(Get().item_crepes, type); }
 
-Sprite SpriteCommon::GetText(std::string_view key, Language lang) { return Strings::Picture(key, Converter::LangFolder(lang)); }
+Sprite SpriteCommon::GetText(std::string_view key, Language lang) {
+  return Strings::Picture(key, Converter::LangFolder(lang));
+}
 
 Sprite SpriteCommon::GetHelpText(Language lang, int page) { return GetText(fmt::format("help_page_{}", page), lang); }
 

@@ -73,7 +73,8 @@ void Stock<Type>::LoadCounts() {
   purchase_count = Stored(Rules<Type>::kPurchases).Int(-1);
   for (const Type type : EnumValues<Type>()) {
     for (int id = 0; id < Rules<Type>::kItems[type]; ++id) {
-      const int count = Stored(Rules<Type>::kCount, type, id).Between(-1, Max, Rules<Type>::OwnedFromStart(type, id) ? 0 : -1);
+      const int count =
+          Stored(Rules<Type>::kCount, type, id).Between(-1, Max, Rules<Type>::OwnedFromStart(type, id) ? 0 : -1);
       units[type].counts.push_back(count);
       total_count += std::max(count, 0);
     }

@@ -27,7 +27,8 @@ bool IsShopScreen(Ref<Manager> manager) {
 
 KOBALUNE_COMPONENT(Furniture);
 
-Ref<Furniture> Furniture::Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id, bool ui) {
+Ref<Furniture> Furniture::Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id,
+                                 bool ui) {
   const Ref<Object> object = Object::Create(Converter::FurnitureStr(type) + "_" + std::to_string(id), manager->Owner());
   object->position = pos;
   const Ref<Furniture> piece = object->Add<Furniture>();
@@ -46,7 +47,8 @@ Ref<Furniture> Furniture::Create(Ref<Manager> manager, Type type, int id, Dir di
   return piece;
 }
 
-Ref<Furniture> Furniture::Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id, int unique_id, int reference_unique_id, bool ui) {
+Ref<Furniture> Furniture::Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id,
+                                 int unique_id, int reference_unique_id, bool ui) {
   const Ref<Furniture> piece = Create(manager, type, id, dir, pos, territory_id, ui);
   piece->unique_id = unique_id;
   piece->reference_unique_id = reference_unique_id;

@@ -27,8 +27,10 @@ class Furniture : public Entity {
   static constexpr const EnumArray<Type, int>& MAX = kFurnitureMax;
 
   // A piece at `pos` under the manager. With `ui` it is only for show: no lights, footprint, spots or territory.
-  static Ref<Furniture> Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id, bool ui = false);
-  static Ref<Furniture> Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id, int unique_id, int reference_unique_id, bool ui = false);
+  static Ref<Furniture> Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id,
+                               bool ui = false);
+  static Ref<Furniture> Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id,
+                               int unique_id, int reference_unique_id, bool ui = false);
 
   static bool ExistDirData(Type type, int id, Dir dir);
   static int GetSaleArea(Type type, int id);

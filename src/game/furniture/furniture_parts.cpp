@@ -42,7 +42,8 @@ void FurnitureParts::SetList(int relation) {
     child->type = SortType::Child;
     list.push_back(child);
   }
-  std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->Renderer()->order < b->Renderer()->order; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](auto& a, auto& b) { return a->Renderer()->order < b->Renderer()->order; });
 }
 
 int FurnitureParts::SetOrderInLayer(int order_in_layer) {

@@ -18,7 +18,8 @@ constexpr EnumArray<Dir, Vec2> kSteps = {{{{0, -0.01F}, {0, 0.01F}, {-0.01F, 0},
 
 bool HasRoomFor(const FurnitureSpot& spot, const Corner& footprint) {
   if (spot.node && spot.node->character) return false;
-  return std::none_of(spot.put_furnitures.begin(), spot.put_furnitures.end(), [&](const Ref<Furniture>& standing) { return standing->Overlap(footprint); });
+  return std::none_of(spot.put_furnitures.begin(), spot.put_furnitures.end(),
+                      [&](const Ref<Furniture>& standing) { return standing->Overlap(footprint); });
 }
 
 }  // namespace
@@ -135,7 +136,9 @@ void Furniture::OccurCollisionEnter(Ref<Region> /*own*/, Ref<Entity> other, Ref<
   if (!spot) return;
   other_spots.RemoveIf([&](const Ref<Spot>& known) { return !known || known == spot; });
   other_spots.push_back(spot);
-  std::stable_sort(other_spots.begin(), other_spots.end(), [](const Ref<Spot>& a, const Ref<Spot>& b) { return a->furniture->Owner()->position.y < b->furniture->Owner()->position.y; });
+  std::stable_sort(other_spots.begin(), other_spots.end(), [](const Ref<Spot>& a, const Ref<Spot>& b) {
+    return a->furniture->Owner()->position.y < b->furniture->Owner()->position.y;
+  });
 }
 
 void Furniture::OccurCollisionExit(Ref<Region> /*own*/, Ref<Entity> other, Ref<BoxCollider> collider) {

@@ -20,7 +20,11 @@ Ref<FurnitureParts> ParentPart(const Furniture& piece, int relation_id) {
 }  // namespace
 
 FurnitureSpot::FurnitureSpot(int index, Ref<Furniture> owner, Ref<RegionUpper> spot_region)
-    : id(index), furniture(owner), region(spot_region), node(region->Owner()->Get<RouteNode>()), relation_id(region->relation_id) {
+    : id(index),
+      furniture(owner),
+      region(spot_region),
+      node(region->Owner()->Get<RouteNode>()),
+      relation_id(region->relation_id) {
   region->SetLayer(Layer::FurnitureSpot);
   region->SetEntity(owner->m ? owner->m->Owner() : nullptr, owner);
   if (!node) return;
@@ -30,7 +34,9 @@ FurnitureSpot::FurnitureSpot(int index, Ref<Furniture> owner, Ref<RegionUpper> s
 
 void FurnitureSpot::SetEnabled(bool on) const { region->SetEnabled(on); }
 
-bool FurnitureSpot::Holds(const Furniture& piece) const { return !region->unuse_collider && region->GetCorner().FitIn(piece.GetCorner()); }
+bool FurnitureSpot::Holds(const Furniture& piece) const {
+  return !region->unuse_collider && region->GetCorner().FitIn(piece.GetCorner());
+}
 
 float FurnitureSpot::SortOffset(Purpose purpose) const {
   const RouteAction* served = node ? node->GetAction(purpose) : nullptr;

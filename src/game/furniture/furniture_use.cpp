@@ -47,11 +47,15 @@ bool Furniture::SpotExist(Purpose purpose, int node_id) const {
 }
 
 bool Furniture::IsFreeSpot() const {
-  return std::any_of(spots.begin(), spots.end(), [](const auto& spot) { return spot->node && !spot->node->IsOccupied() && spot->put_furnitures.empty(); });
+  return std::any_of(spots.begin(), spots.end(), [](const auto& spot) {
+    return spot->node && !spot->node->IsOccupied() && spot->put_furnitures.empty();
+  });
 }
 
 bool Furniture::IsOpenSpot() const {
-  return std::all_of(spots.begin(), spots.end(), [](const auto& spot) { return spot->put_furnitures.empty() && !(spot->node && spot->node->IsOccupied()); });
+  return std::all_of(spots.begin(), spots.end(), [](const auto& spot) {
+    return spot->put_furnitures.empty() && !(spot->node && spot->node->IsOccupied());
+  });
 }
 
 // A figure on the spot refuses the piece.

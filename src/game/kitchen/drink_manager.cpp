@@ -6,7 +6,8 @@ namespace kobalune {
 
 void DrinkManager::Monitoring(StoreData& wagon) {
   for (DrinkData& drink : wagon.drink) {
-    if (drink.state == DrinkState::POURING && HasRunOut(drink, drink.restart_count)) drink.SetState(DrinkState::COMPLETE);
+    if (drink.state == DrinkState::POURING && HasRunOut(drink, drink.restart_count))
+      drink.SetState(DrinkState::COMPLETE);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/kitchen/drop_area.h"
 
-
 namespace kobalune {
 
 KOBALUNE_COMPONENT(DropArea);

@@ -106,7 +106,8 @@ void FieldHarvest::OnTouchHarvest(Ref<Harvest> spot) {
   data->SetMissionAchievement(MissionCategory::MakeCrepe, 0);
   Data::Save();
   spot->DoReap();
-  ShowPick(main_dog, Owner()->ToLocal(spot->Owner()->Get<SpriteRenderer>()->WorldBounds().Center()), Owner()->ToLocal(dish_pos),
+  ShowPick(main_dog, Owner()->ToLocal(spot->Owner()->Get<SpriteRenderer>()->WorldBounds().Center()),
+           Owner()->ToLocal(dish_pos),
            {fridge, [strip = fridge, dish, food = Crop()] { strip->FixHarvest(dish, food); }});
 }
 

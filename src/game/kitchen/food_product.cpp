@@ -53,8 +53,8 @@ void FoodProduct::OnDragEnd() {
   if (IsOverTrash()) {
     UI::FixCrepeFitInTrash();
   } else {
-    const auto counter = std::find_if(customer_areas.begin(), customer_areas.end(),
-                                      [this](Ref<DropArea> area) { return IsOver(area); });
+    const auto counter =
+        std::find_if(customer_areas.begin(), customer_areas.end(), [this](Ref<DropArea> area) { return IsOver(area); });
     if (counter == customer_areas.end() || !HandOver(static_cast<int>(counter - customer_areas.begin()))) return;
     Sound::PlaySe(SeType::Gift);
   }

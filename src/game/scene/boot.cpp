@@ -8,6 +8,7 @@
 #include "game/scene/sound.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/services/backend_manager.h"
 #include "game/services/web_mediator.h"
 #include "game/staff/select_dog.h"
 
@@ -29,6 +30,11 @@ void Boot::OnCreate() {
   Data* data = Data::Init();
   data->LoadData();
   data->SetRestrict();
+  const Ref<BackendManager> backend = BackendManager::Init();
+  if (!BackendManager::IsCustomeIDCreated()) {
+    backend->grant_check = true;
+    backend->Login();
+  }
   SpriteCommon::Init();
   title = Owner()->Get<SpriteRenderer>("title");
   title->sprite = SpriteCommon::GetTitle(data->lang);

@@ -1,6 +1,5 @@
 #include "game/scene/camera_object.h"
 
-
 namespace kobalune {
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/scene/sound.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/services/backend_manager.h"
 #include "game/staff/customer_manager.h"
 #include "game/staff/parttime_manager.h"
 #include "game/staff/services.h"
@@ -40,6 +41,7 @@ void Manager::Init() {
   if (scene_type == SceneType::Store && (first_time || data->store_data[area].first_appearance == 1)) {
     area == Area::SPA ? AppearanceWagonSpa() : AppearanceWagon();
   }
+  BackendManager::Init()->SetGrantPopUpAnim();
   data->main_camera_size = Camera::Main()->size;
   Utils::Log(fmt::format("camera size:{}", data->main_camera_size));
   running = true;

@@ -1,6 +1,5 @@
 #include "game/scene/sort_object.h"
 
-
 namespace kobalune {
 
 bool SortObject::IsBehind(Ref<SortObject> a, Ref<SortObject> b) {

@@ -128,8 +128,8 @@ class Territory : public Component {
   void SetOnsenSteam();
   void EndOnsenAnim();
 
-  Ref<Territory> oil_control_territory;          // draws this one's figures, furniture and shadows, if set
-  int post_sort_index = 0;                       // how far through `sort_object` the running pass is
+  Ref<Territory> oil_control_territory;  // draws this one's figures, furniture and shadows, if set
+  int post_sort_index = 0;               // how far through `sort_object` the running pass is
 };
 
 }  // namespace kobalune

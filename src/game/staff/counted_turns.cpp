@@ -136,16 +136,23 @@ bool RunTurn(int area, int worker_id) {
     case StaffState::GO_COOKING:
       if (IsLastTurn(worker_id)) PM::SetState(worker_id, StaffState::COOKING);
       return true;
-    case StaffState::COOKING: PM::CharaStateCooking(area, worker_id); return true;
+    case StaffState::COOKING:
+      PM::CharaStateCooking(area, worker_id);
+      return true;
     case StaffState::GO_FLYER:
       if (IsLastTurn(worker_id)) Begin(worker_id, StaffState::FLYER, kTurnsPerFlyer);
       return true;
     case StaffState::FLYER:
-    case StaffState::STAY_FLYER: FlyerTurn(area, worker_id); return true;
+    case StaffState::STAY_FLYER:
+      FlyerTurn(area, worker_id);
+      return true;
     // Only a figure does these two, and there is none any more.
     case StaffState::TRASH:
-    case StaffState::CREPE_EATING: PM::SetState(worker_id, StaffState::NONE); return true;
-    default: break;
+    case StaffState::CREPE_EATING:
+      PM::SetState(worker_id, StaffState::NONE);
+      return true;
+    default:
+      break;
   }
   if (!Common::IsHarvest(state)) return RestTurn(worker_id);
   HarvestTurn(area, worker_id);

@@ -35,7 +35,9 @@ void Begin(int area, int slot, CustomerState state, int turns) {
   Data::instance->ResetCustomerActionCount(area, slot, turns);
 }
 
-void Arrive(int area, int slot) { Data::instance->SetState(area, slot, CM::Arrived(CM::GetCustomer(area, slot).state)); }
+void Arrive(int area, int slot) {
+  Data::instance->SetState(area, slot, CM::Arrived(CM::GetCustomer(area, slot).state));
+}
 
 void Dismiss(int area, int slot) {
   Data::instance->DeleteEatingCustomer(area, slot);

@@ -96,7 +96,8 @@ FoodType CustomerManager::GetHarvestFood(int area) {
   if (open_foods == 1) return FoodType::STRAWBERRY;
   const EnumArray<FoodType, int> stock = Wagon(area).fridge.GetFoodCount();
   List<int> weights;
-  for (int home = 0; home < open_foods; ++home) weights.push_back(FridgeData::FridgeMax - 2 * stock[Data::FoodByArea(home)]);
+  for (int home = 0; home < open_foods; ++home)
+    weights.push_back(FridgeData::FridgeMax - 2 * stock[Data::FoodByArea(home)]);
   const int drawn = Utils::GetRandomIndex(weights);
   return drawn == -1 ? FoodType::NONE : Data::FoodByArea(drawn);
 }

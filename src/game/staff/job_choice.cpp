@@ -91,9 +91,12 @@ void Choose(int area, int worker_id) {
     case Job::Kitchen:
       PM::TakeKitchen(area, worker_id);
       return SetOut(area, worker_id, StaffState::GO_COOKING, kTurnsToKitchen);
-    case Job::Flyers: return SetOut(area, worker_id, StaffState::GO_FLYER, kTurnsToStreet);
-    case Job::Harvest: return GoFarming(area, worker_id);
-    case Job::None: return PM::SetState(worker_id, StaffState::NONE);
+    case Job::Flyers:
+      return SetOut(area, worker_id, StaffState::GO_FLYER, kTurnsToStreet);
+    case Job::Harvest:
+      return GoFarming(area, worker_id);
+    case Job::None:
+      return PM::SetState(worker_id, StaffState::NONE);
   }
 }
 

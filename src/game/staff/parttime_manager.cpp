@@ -144,25 +144,35 @@ Purpose ParttimeManager::changePurpose(int area, StaffState state, int worker_id
   if (Common::IsHarvest(state)) return ForFood(Purpose::HarvestStrawberry, Common::HarvestFood(state));
   using enum StaffState;
   switch (state) {
-    case NONE: return Dog(worker_id).place == Place::WORK_AREA ? Purpose::Wagon : Purpose::None;
+    case NONE:
+      return Dog(worker_id).place == Place::WORK_AREA ? Purpose::Wagon : Purpose::None;
     case SLEEPING:
-    case SLEEPY: return Purpose::Sleep;
+    case SLEEPY:
+      return Purpose::Sleep;
     case SHOWER:
-    case FILTHY: return Purpose::Shower;
-    case HUNGRY: return Home();
+    case FILTHY:
+      return Purpose::Shower;
+    case HUNGRY:
+      return Home();
     case EATING:
-    case CREPE_EATING: return Purpose::Lunch;
+    case CREPE_EATING:
+      return Purpose::Lunch;
     case WAIT_CATERING:
       if (Manager::IsCurrent(area, worker_id)) return Purpose::None;
       SetState(worker_id, EATING);
       return Purpose::Lunch;
     case GO_COOKING:
-    case COOKING: return GetPurposePlateFromWorkerID(area, worker_id);
+    case COOKING:
+      return GetPurposePlateFromWorkerID(area, worker_id);
     case GO_FLYER:
-    case FLYER: return Purpose::Flyers;
-    case TRASH: return Purpose::Trash;
-    case GO_VILLA: return Purpose::Villa;
-    default: return Purpose::None;
+    case FLYER:
+      return Purpose::Flyers;
+    case TRASH:
+      return Purpose::Trash;
+    case GO_VILLA:
+      return Purpose::Villa;
+    default:
+      return Purpose::None;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "game/ui/lock.h"
 
 #include "game/data/prefab_data.h"
+#include "game/scene/button_object.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
 #include "game/scene/touch_event.h"
 #include "game/ui/common.h"
-#include "game/scene/button_object.h"
 
 namespace kobalune {
 namespace {

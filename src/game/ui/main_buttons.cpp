@@ -2,6 +2,7 @@
 #include "game/scene/button_object.h"
 #include "game/scene/field.h"
 #include "game/scene/sound.h"
+#include "game/services/link_event.h"
 #include "game/ui/button_handlers.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/ui.h"
@@ -41,13 +42,21 @@ void CloseScreen(Ref<ButtonObject> /*button*/, Ref<ButtonObject> replacement) {
   if (UI::IsOpenField(Screen) || UI::IsOpenField(Browser)) {
     UI::CloseField(false);
     UI::ShowMainDog(true);
+    UI::SetReview();
   }
   if (!IsStorage(Screen) || replacement) return;
   Sound::SetBgmNormal();
   Sound::PlayBgm(UI::instance->m->area, UI::instance->m->villa, true);
 }
 
+bool PushedButtonCamera(Ref<ButtonObject> button) {
+  button->Convex();
+  LinkEvent::DoShare(UI::instance);
+  return true;
+}
+
 const ButtonHandlers kHandlers = {
+    {ButtonType::ButtonCamera, PushedButtonCamera},
     {ButtonType::ButtonMap, OpenScreen<ControllerType::Map, FieldType::Map>, CloseScreen<FieldType::Map>},
     {ButtonType::ButtonJobs, OpenScreen<ControllerType::Jobs, FieldType::Jobs>, CloseScreen<FieldType::Jobs>},
     {ButtonType::ButtonShop, OpenScreen<ControllerType::Shop, FieldType::Shop>, CloseScreen<FieldType::Shop>},

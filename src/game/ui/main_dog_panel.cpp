@@ -1,10 +1,10 @@
 #include "game/ui/main_dog_panel.h"
 
 #include "game/characters/character.h"
-#include "game/ui/busy_mark.h"
 #include "game/scene/button_object.h"
 #include "game/scene/manager.h"
 #include "game/staff/services.h"
+#include "game/ui/busy_mark.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_bottom_contents.h"
 

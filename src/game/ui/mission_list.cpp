@@ -52,7 +52,8 @@ void MissionList::Init(Ref<Manager> manager) {
   for (const char* outside : {"bg_filter", "card/cover_top", "card/cover_bottom"}) {
     Owner()->Get<TouchEvent>(outside)->ClickUp.Add(UIMission::Close);
   }
-  Owner()->Get<SpriteRenderer>("card/ribbon/text")->sprite = SpriteCommon::GetText("mission_list", Data::instance->lang);
+  Owner()->Get<SpriteRenderer>("card/ribbon/text")->sprite =
+      SpriteCommon::GetText("mission_list", Data::instance->lang);
   scroller = Owner()->Get<Scroller>("card/scroller");
   scroller->Init({MissionData::ItemMax.begin(), MissionData::ItemMax.end()}, "category_", "item_");
 

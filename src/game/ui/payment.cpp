@@ -61,7 +61,8 @@ void Payment::Credit() {
   const int coin = queue.front().coin;
   queue.RemoveAt(0);
   const Ref<Manager> m = UI::instance->m;
-  const Ref<Effect> coins = Effect::Coin(coin, kFlyingCoins, m->PositionOf(Owner()->Child("slip/mark")), UI::GetUICoin(), {});
+  const Ref<Effect> coins =
+      Effect::Coin(coin, kFlyingCoins, m->PositionOf(Owner()->Child("slip/mark")), UI::GetUICoin(), {});
   coins->SetLayer(Layer::UI);
   coins->SetOrderInLayer(kCoinsOrder);
   UI::AddCoinUI(coin);

@@ -13,7 +13,9 @@ void ScrollBar::Declare(Fields& fields) {
 
 void ScrollBar::SetBarSize(float share) { bar->size.y = max * share; }
 
-void ScrollBar::SetBar(float per) { bar->Owner()->position.y = (max - bar->size.y) * (1 - std::clamp(per, 0.0F, 1.0F)); }
+void ScrollBar::SetBar(float per) {
+  bar->Owner()->position.y = (max - bar->size.y) * (1 - std::clamp(per, 0.0F, 1.0F));
+}
 
 void ScrollBar::Show() {
   fade.Stop();

@@ -196,7 +196,8 @@ void Scroller::ShowWhatIsInside(Group& group) {
   const Contents& first = group.contents.front();
   const bool readable = first.text_bg && screen.FitIn(LocalCorner(first.text_bg->WorldBounds()));
   const bool touchable =
-      first.touch && screen.FitIn(LocalCorner(first.touch->Owner()->Get<BoxCollider>()->WorldBounds()), kTouchableShare);
+      first.touch &&
+      screen.FitIn(LocalCorner(first.touch->Owner()->Get<BoxCollider>()->WorldBounds()), kTouchableShare);
   for (const Contents& slot : group.contents) {
     if (slot.text_contents) slot.text_contents->SetActive(readable);
     if (slot.touch) slot.touch->SetEnabled(touchable);

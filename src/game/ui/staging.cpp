@@ -92,7 +92,8 @@ void StageVilla(Ref<Manager> m) {
     if (place <= kVillaLastWaitingPlace) {
       StageDog(m, id, TerritoryType::MakeoverWait, place, Pose::Looking_1);
     } else {
-      StageDog(m, id, TerritoryType::Anonymous, place, place <= kVillaLastMeasuringPlace ? Pose::Looking_2 : Pose::Stay_1);
+      StageDog(m, id, TerritoryType::Anonymous, place,
+               place <= kVillaLastMeasuringPlace ? Pose::Looking_2 : Pose::Stay_1);
     }
   }
 }

@@ -24,7 +24,8 @@ constexpr MissionSet kLastLesson{MissionCategory::Lifework, 2};
 
 // Each lesson of the last category is taught by letting a need run out.
 void EmptyNeedFor(MissionSet lesson) {
-  constexpr Array<WorkerStatus, 3> kNeeds = {WorkerStatus::HUNGER, WorkerStatus::CLEANLINESS, WorkerStatus::SLEEPLINESS};
+  constexpr Array<WorkerStatus, 3> kNeeds = {WorkerStatus::HUNGER, WorkerStatus::CLEANLINESS,
+                                             WorkerStatus::SLEEPLINESS};
   if (lesson.category_id != MissionCategory::Lifework) return;
   Data::instance->AddCharacterStatus(Data::instance->main_id, kNeeds[lesson.item_id], -CharacterData::BASE_STATUS);
 }
@@ -46,7 +47,8 @@ void Tutorial::Init(Ref<Manager> m) {
 void Tutorial::PickNextLesson() {
   stage = Stage::New;
   for (const MissionCategory category : EnumValues<MissionCategory>()) {
-    for (lesson = {category, 0}; lesson.IsTutorial() && lesson.item_id < MissionData::ItemMax[category]; ++lesson.item_id) {
+    for (lesson = {category, 0}; lesson.IsTutorial() && lesson.item_id < MissionData::ItemMax[category];
+         ++lesson.item_id) {
       if (!IsAchieved(lesson)) return;
     }
   }
@@ -55,7 +57,7 @@ void Tutorial::PickNextLesson() {
 
 void Tutorial::Update() {
   if (debug || leaving || !m || !Manager::IsRunning() || Manager::IsWagonAppearance()) return;
-  if (UIMission::IsOpen() || UIStats::IsOpen() || FurnitureController::IsMakeover()) return;
+  if (UIMission::IsOpen() || UIStats::IsOpen() || FurnitureController::IsMakeover() || UI::IsReview()) return;
   if (Loading::state != Loading::State::None) return;
   if (lesson) return StepLesson();
   if (!achieved_mission.empty()) return ShowNextReport();

@@ -21,7 +21,9 @@ constexpr float kHudZ = -100;
 
 // A child of the interface that keeps to a fraction of the screen.
 struct ScreenPin {
-  FixUI::FixPos On(Ref<Object> root) const { return {fraction.x, fraction.y, root->Child(child), UI::GetUICamera(), kHudZ}; }
+  FixUI::FixPos On(Ref<Object> root) const {
+    return {fraction.x, fraction.y, root->Child(child), UI::GetUICamera(), kHudZ};
+  }
 
   std::string_view child;
   Vec2 fraction;

@@ -70,6 +70,10 @@ class UI : public Component {
   static Ref<Character> MainDog();
   static void ShowMainDog(bool shown);
 
+  // Offers the review dialog, if its time has come and nothing else is showing.
+  static void SetReview();
+  static bool IsReview();
+
   // The bottom bar.
 
   static void ChgUIBottomContents(BottomType type, int dog_id = -1);

@@ -17,7 +17,9 @@ constexpr float kBalloonX = -0.1F;
 
 }  // namespace
 
-bool UIMission::IsOccupying() { return instance && instance->type != Type::Condition && instance->state < State::Close; }
+bool UIMission::IsOccupying() {
+  return instance && instance->type != Type::Condition && instance->state < State::Close;
+}
 
 void UIMission::Begin(Ref<Manager> manager, Type kind) {
   DestroyOwner(instance);
@@ -69,7 +71,8 @@ bool UIMission::IsCompleteRemove() { return instance && instance->OnBackKey(); }
 
 void UIMission::ShowPortrait(Ref<Object> parent, Vec2 pos) {
   Sound::PlaySe(type == Type::Pickup ? SeType::CatchFood : SeType::Dog);
-  popup = CharacterArea::CreateDog(CharacterArea::Type::Popup, m, parent, Data::instance->main_id, PortraitType::Clothes);
+  popup =
+      CharacterArea::CreateDog(CharacterArea::Type::Popup, m, parent, Data::instance->main_id, PortraitType::Clothes);
   popup->SetPosition(pos);
   const Ref<CharacterUI> dog = popup->character;
   if (type == Type::Pickup) dog->SetTrySpeech(kBalloonOrder);

@@ -1,6 +1,9 @@
 #include "game/characters/character.h"
+#include "game/kitchen/crepe.h"
+#include "game/kitchen/drink.h"
 #include "game/kitchen/field_cooking.h"
 #include "game/kitchen/fridge.h"
+#include "game/kitchen/trash.h"
 #include "game/kitchen/ui_bottom_harvest.h"
 #include "game/scene/button_object.h"
 #include "game/scene/territory_wagon.h"
@@ -13,9 +16,6 @@
 #include "game/ui/ui.h"
 #include "game/ui/ui_bottom_contents.h"
 #include "game/ui/ui_mission.h"
-#include "game/kitchen/crepe.h"
-#include "game/kitchen/drink.h"
-#include "game/kitchen/trash.h"
 
 namespace kobalune {
 namespace {

@@ -16,6 +16,14 @@ class DesktopHost final : public Host {
   std::string DataFolder() const override { return folder; }
   void Minimize() override { window.Minimize(); }
   bool CaptureScreen(const std::string& file) override { return window.Capture().SavePng(file); }
+  void OpenInBrowser(const std::string& address) override { SDL_OpenURL(address.c_str()); }
+  std::string SecureRandomBytes(size_t count) override { return Machine::SecureRandomBytes(count); }
+
+  // The desktop's share sheet is the clipboard and the user's picture viewer.
+  void Share(const std::string& message, const std::string& picture) override {
+    SDL_SetClipboardText(message.c_str());
+    if (!picture.empty()) SDL_OpenURL(std::filesystem::absolute(picture).c_str());
+  }
 
  private:
   Window& window;

@@ -98,8 +98,8 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
   }
   SDL_Texture* texture = picture.slot.page ? picture.slot.page->texture.get() : nullptr;
   if (runs.empty() || runs.back().texture != texture || runs.back().reveals != reveals) {
- runs.push_back({texture, reveals, 0});
-}
+    runs.push_back({texture, reveals, 0});
+  }
   runs.back().end = vertices.size();
 }
 

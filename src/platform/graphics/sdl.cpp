@@ -59,7 +59,8 @@ SDL_BlendMode RevealingBlend() { return Blend(SDL_BLENDFACTOR_DST_COLOR, SDL_BLE
 
 SdlPtr<SDL_Texture> NewTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
-  if (!texture || SDL_SetTextureBlendMode(texture.get(), CoveringBlend()) != 0) ThrowSdlError("a texture cannot be made");
+  if (!texture || SDL_SetTextureBlendMode(texture.get(), CoveringBlend()) != 0)
+    ThrowSdlError("a texture cannot be made");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }

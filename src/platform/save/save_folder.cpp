@@ -109,8 +109,9 @@ void SaveFolder::Recover() {
   const std::optional<StoredValues> copy = ReadIfSound(folder / kCopyName);
   Database::WriteNew(file, copy.value_or(StoredValues()));
   Open();
-  Tell(fmt::format("The save was damaged and has been set aside as {}. {}", aside.string(),
-                   copy ? "The game goes on from its last good start." : "There is no earlier copy, so a new game begins."));
+  Tell(fmt::format(
+      "The save was damaged and has been set aside as {}. {}", aside.string(),
+      copy ? "The game goes on from its last good start." : "There is no earlier copy, so a new game begins."));
 }
 
 void SaveFolder::KeepCopy() const {

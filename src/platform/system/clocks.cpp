@@ -10,7 +10,9 @@ namespace {
 constexpr int64_t kSecondsBefore1970 = 62'135'596'800;
 constexpr int64_t kNanosecondsPerTick = 100;
 
-int64_t TicksOf(int64_t seconds_since_1970) { return (seconds_since_1970 + kSecondsBefore1970) * Clock::kTicksPerSecond; }
+int64_t TicksOf(int64_t seconds_since_1970) {
+  return (seconds_since_1970 + kSecondsBefore1970) * Clock::kTicksPerSecond;
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/system/machine.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -32,6 +34,12 @@ Vec2 ParseScreenSize(std::string_view text) {
     return static_cast<float>(pixels);
   };
   return {side(0), side(1)};
+}
+
+std::string SecureRandomBytes(size_t count) {
+  std::string bytes(count, '\0');
+  if (getentropy(bytes.data(), count) != 0) throw std::runtime_error("the system has no secure random source");
+  return bytes;
 }
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }

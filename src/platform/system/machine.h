@@ -17,6 +17,8 @@ std::string Locale();
 // The size that a flag such as "750x1334" names. Throws when it names none.
 Vec2 ParseScreenSize(std::string_view text);
 
+std::string SecureRandomBytes(size_t count);
+
 std::filesystem::path ProgramFolder();
 
 // Finds the content, beside the program or where it was installed, and hands it to `Assets`. Throws when there is none.

@@ -53,9 +53,11 @@ TEST_F(Templates, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
       {"<ClipPlayer><clip name='a' length='1'><track key='x'>1: 0; 0: 1</track></clip></ClipPlayer>", "out of order"},
   };
   for (const auto& [line, complaint] : mistakes) {
-    const Template broken = Write(fmt::format("<object><object name='fine'><Probe announce='true'/></object>\n{}</object>", line));
-    EXPECT_THAT([&broken] { broken.Instantiate(); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
-                                                         testing::HasSubstr(".xml:2: "), testing::HasSubstr(complaint))))
+    const Template broken =
+        Write(fmt::format("<object><object name='fine'><Probe announce='true'/></object>\n{}</object>", line));
+    EXPECT_THAT([&broken] { broken.Instantiate(); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::AllOf(testing::HasSubstr(".xml:2: "), testing::HasSubstr(complaint))))
         << line;
   }
   EXPECT_THAT(Object::Roots(), testing::IsEmpty());

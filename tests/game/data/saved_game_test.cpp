@@ -35,7 +35,8 @@ TEST_F(SavedGame, AFirstRunHasTheDefaultsAndWritesNextToNothing) {
   EXPECT_EQ(data.GetFurnitureLayoutData(Area::SPA, 1), nullptr);
   EXPECT_EQ(data.GetFurnitureLayoutData(1)->territory_id, 3);
 
-  EXPECT_THAT(store.Values(), ElementsAre(testing::Key("CLOTHES_PURCHASE_COUNT"), testing::Key("FURNITURE_PURCHASE_COUNT"), testing::Key("LANG")));
+  EXPECT_THAT(store.Values(), ElementsAre(testing::Key("CLOTHES_PURCHASE_COUNT"),
+                                          testing::Key("FURNITURE_PURCHASE_COUNT"), testing::Key("LANG")));
 }
 
 void ChangePlayer(Data& data) {
@@ -154,7 +155,9 @@ TEST(SavedGameOnDisk, EveryFamilyOfSettersSurvivesARestart) {
 
 TEST(SavedGameLanguage, FollowsTheSystemOnAFirstRun) {
   using enum Language;
-  const std::pair<const char*, Language> cases[] = {{"ja_JP.UTF-8", Ja}, {"zh", Zh_cn}, {"zh_TW", Zh_tw}, {"zh-Hans-HK", Zh_cn}, {"pt_BR", Es}, {"kok_IN", En}, {"C", En}};
+  const std::pair<const char*, Language> cases[] = {
+      {"ja_JP.UTF-8", Ja}, {"zh", Zh_cn},  {"zh_TW", Zh_tw}, {"zh-Hans-HK", Zh_cn},
+      {"pt_BR", Es},       {"kok_IN", En}, {"C", En}};
   for (const auto& [locale, language] : cases) {
     SimulationOptions options;
     options.locale = locale;
@@ -175,25 +178,58 @@ struct BrokenSave {
 const BrokenSave kBrokenSaves[] = {
     {"negative bones", {{"BONE", -5}}, {{"BONE", 0}}},
     {"purchases never counted",
-     {{"MISSION_ACHIEVEMENT_3_2", 1}, {"CLOTHES_STOCK_UNIT_COUNT_0_4", 3}, {"WORKER_CLOTHES_HEAD_0", 0}, {"WORKER_CLOTHES_TOPS_9", 2}, {"FURNITURE_STOCK_UNIT_COUNT_2_0", 51}, {"LAYOUT_FURNITURE_UNIQUE_ID_0_0_1", -1}},
-     {{"CLOTHES_PURCHASE_COUNT", 4}, {"FURNITURE_PURCHASE_COUNT", 50}, {"MISSION_ACHIEVEMENT_4_3", 1}, {"MISSION_ACHIEVEMENT_4_4", -2}}},
-    {"a dog at work on no open wagon", {{"WORKER_PLACE_3", 0}, {"WORKER_LEVEL_3", 1}, {"WAGON_PARTTIMER_1_0", 3}}, {{"WORKER_PLACE_3", -1}, {"WAGON_PARTTIMER_1_0", -1}}},
+     {{"MISSION_ACHIEVEMENT_3_2", 1},
+      {"CLOTHES_STOCK_UNIT_COUNT_0_4", 3},
+      {"WORKER_CLOTHES_HEAD_0", 0},
+      {"WORKER_CLOTHES_TOPS_9", 2},
+      {"FURNITURE_STOCK_UNIT_COUNT_2_0", 51},
+      {"LAYOUT_FURNITURE_UNIQUE_ID_0_0_1", -1}},
+     {{"CLOTHES_PURCHASE_COUNT", 4},
+      {"FURNITURE_PURCHASE_COUNT", 50},
+      {"MISSION_ACHIEVEMENT_4_3", 1},
+      {"MISSION_ACHIEVEMENT_4_4", -2}}},
+    {"a dog at work on no open wagon",
+     {{"WORKER_PLACE_3", 0}, {"WORKER_LEVEL_3", 1}, {"WAGON_PARTTIMER_1_0", 3}},
+     {{"WORKER_PLACE_3", -1}, {"WAGON_PARTTIMER_1_0", -1}}},
     {"the same with a villa", {{"WORKER_PLACE_3", 0}, {"VILLA_REG", 1}}, {{"WORKER_PLACE_3", 1}}},
     {"an unplaced dog on a list",
      {{"WORKER_LEVEL_2", 1}, {"WAGON_PARTTIMER_0_0", 8}, {"WAGON_PARTTIMER_0_1", 2}, {"WAGON_PARTTIMER_0_2", 5}},
      {{"WAGON_PARTTIMER_0_0", 5}, {"WAGON_PARTTIMER_0_1", 8}, {"WAGON_PARTTIMER_0_2", -1}}},
-    {"a dog listed twice", {{"WAGON_PARTTIMER_1_0", 3}, {"WAGON_PARTTIMER_1_1", 3}}, {{"WAGON_PARTTIMER_1_0", 3}, {"WAGON_PARTTIMER_1_1", -1}}},
-    {"a main dog that is nothing else", {{"MAIN_ID", 6}}, {{"WORKER_PLACE_6", 0}, {"WORKER_WORKING_6_2", 1}, {"WORKER_LEVEL_6", -2}}},
+    {"a dog listed twice",
+     {{"WAGON_PARTTIMER_1_0", 3}, {"WAGON_PARTTIMER_1_1", 3}},
+     {{"WAGON_PARTTIMER_1_0", 3}, {"WAGON_PARTTIMER_1_1", -1}}},
+    {"a main dog that is nothing else",
+     {{"MAIN_ID", 6}},
+     {{"WORKER_PLACE_6", 0}, {"WORKER_WORKING_6_2", 1}, {"WORKER_LEVEL_6", -2}}},
     {"no hiring orders",
      {{"MAIN_ID", 6}, {"WORKER_LEVEL_1", 2}, {"WORKER_LEVEL_9", 1}},
-     {{"WORKER_ORDER_6", 0}, {"WORKER_ORDER_1", 1}, {"WORKER_ORDER_9", 2}, {"MISSION_ACHIEVEMENT_6_0", -2}, {"MISSION_ACHIEVEMENT_6_1", 1}, {"MISSION_ACHIEVEMENT_6_2", -2}}},
+     {{"WORKER_ORDER_6", 0},
+      {"WORKER_ORDER_1", 1},
+      {"WORKER_ORDER_9", 2},
+      {"MISSION_ACHIEVEMENT_6_0", -2},
+      {"MISSION_ACHIEVEMENT_6_1", 1},
+      {"MISSION_ACHIEVEMENT_6_2", -2}}},
     {"a plate held by a stranger, and a customer without one",
-     {{"PLATE_WAIT_CHARA_0_0", 4}, {"CUSTOMER_TYPE_0_4", 1}, {"CUSTOMER_STATE_0_4", 7}, {"PLATE_WAIT_CHARA_0_2", 12}, {"CUSTOMER_TYPE_0_5", 1}, {"CUSTOMER_STATE_0_5", 8}},
+     {{"PLATE_WAIT_CHARA_0_0", 4},
+      {"CUSTOMER_TYPE_0_4", 1},
+      {"CUSTOMER_STATE_0_4", 7},
+      {"PLATE_WAIT_CHARA_0_2", 12},
+      {"CUSTOMER_TYPE_0_5", 1},
+      {"CUSTOMER_STATE_0_5", 8}},
      {{"PLATE_WAIT_CHARA_0_0", 4}, {"PLATE_WAIT_CHARA_0_1", 5}, {"PLATE_WAIT_CHARA_0_2", -1}}},
     {"four customers at three counters",
-     {{"CUSTOMER_TYPE_2_0", 1}, {"CUSTOMER_STATE_2_0", 4}, {"CUSTOMER_TYPE_2_1", 1}, {"CUSTOMER_STATE_2_1", 5}, {"CUSTOMER_TYPE_2_2", 1}, {"CUSTOMER_STATE_2_2", 9}, {"CUSTOMER_TYPE_2_3", 1}, {"CUSTOMER_STATE_2_3", 9}},
+     {{"CUSTOMER_TYPE_2_0", 1},
+      {"CUSTOMER_STATE_2_0", 4},
+      {"CUSTOMER_TYPE_2_1", 1},
+      {"CUSTOMER_STATE_2_1", 5},
+      {"CUSTOMER_TYPE_2_2", 1},
+      {"CUSTOMER_STATE_2_2", 9},
+      {"CUSTOMER_TYPE_2_3", 1},
+      {"CUSTOMER_STATE_2_3", 9}},
      {{"CUSTOMER_TYPE_2_2", 1}, {"CUSTOMER_TYPE_2_3", -1}, {"CUSTOMER_STATE_2_3", 0}}},
-    {"totals ahead of their missions", {{"TOTAL_CUSTOMER", 300}, {"TOTAL_COIN", 299}}, {{"MISSION_ACHIEVEMENT_8_1", 1}, {"MISSION_ACHIEVEMENT_9_0", 1}, {"MISSION_ACHIEVEMENT_9_1", -2}}},
+    {"totals ahead of their missions",
+     {{"TOTAL_CUSTOMER", 300}, {"TOTAL_COIN", 299}},
+     {{"MISSION_ACHIEVEMENT_8_1", 1}, {"MISSION_ACHIEVEMENT_9_0", 1}, {"MISSION_ACHIEVEMENT_9_1", -2}}},
 };
 
 TEST_F(SavedGame, LoadingMendsBrokenSaves) {
@@ -202,13 +238,17 @@ TEST_F(SavedGame, LoadingMendsBrokenSaves) {
     store.DeleteAll();
     for (const auto& [key, value] : save.saved) store.SetInt(key, value);
     Loaded();
-    for (const auto& [key, value] : save.mended) EXPECT_EQ(store.FindInt(key).value_or(kMissing), value) << save.fault << ": " << key;
+    for (const auto& [key, value] : save.mended)
+      EXPECT_EQ(store.FindInt(key).value_or(kMissing), value) << save.fault << ": " << key;
   }
 }
 
 TEST_F(SavedGame, AnIndexOutOfRangeIsAFaultThatLoadsAsMissingAndStaysSaved) {
   const Data fresh = Loaded();
-  for (const char* key : {"MAIN_ID", "MAIN_AREA", "LANG", "WORKER_LEVEL_0", "WORKER_CLOTHES_TOPS_3", "WAGON_PARTTIMER_0_0", "WAGON_FRIDGE_TYPE_0_0", "PLATE_WAIT_CHARA_0_0", "CUSTOMER_TYPE_0_0", "VILLA_UNLOCK_SPACE", "LAYOUT_FURNITURE_ID_0_0_0", "FURNITURE_STOCK_LEVEL", "SHOP_PRODUCT_TYPE_0_0"}) {
+  for (const char* key :
+       {"MAIN_ID", "MAIN_AREA", "LANG", "WORKER_LEVEL_0", "WORKER_CLOTHES_TOPS_3", "WAGON_PARTTIMER_0_0",
+        "WAGON_FRIDGE_TYPE_0_0", "PLATE_WAIT_CHARA_0_0", "CUSTOMER_TYPE_0_0", "VILLA_UNLOCK_SPACE",
+        "LAYOUT_FURNITURE_ID_0_0_0", "FURNITURE_STOCK_LEVEL", "SHOP_PRODUCT_TYPE_0_0"}) {
     store.DeleteAll();
     store.SetInt(key, 99);
     EXPECT_TRUE(Loaded() == fresh) << key;

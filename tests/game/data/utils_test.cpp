@@ -8,8 +8,12 @@ namespace {
 using Helpers = WorldTest;
 
 TEST_F(Helpers, RoundToHundredthsInSinglePrecision) {
-  for (const auto& [value, rounded] :
-       {std::pair{0.125F, 0.12F}, {0.375F, 0.38F}, {-0.125F, -0.12F}, {0.135F, 0.14F}, {1.005F, 1.0F}, {2.675F, 2.68F}}) {
+  for (const auto& [value, rounded] : {std::pair{0.125F, 0.12F},
+                                       {0.375F, 0.38F},
+                                       {-0.125F, -0.12F},
+                                       {0.135F, 0.14F},
+                                       {1.005F, 1.0F},
+                                       {2.675F, 2.68F}}) {
     EXPECT_EQ(Utils::Ceil3rd(value), rounded) << value;
   }
   for (const auto& [value, rounded] :
@@ -37,8 +41,8 @@ TEST_F(Helpers, ATimeLimitSurvivesAnyStoredMoment) {
 TEST_F(Helpers, ARectangleBringsPointsOntoItsOutline) {
   Corner rectangle;
   rectangle.Set(0, 2, 1, 0);
-  for (const auto& [point, nearest] : {std::pair{Vec2(-1, 0.5F), Vec2(0, 0.5F)}, {{3, 2}, {2, 1}}, {{0.2F, 0.5F}, {0, 0.5F}},
-                                       {{1, 0.5F}, {1, 1}}}) {
+  for (const auto& [point, nearest] :
+       {std::pair{Vec2(-1, 0.5F), Vec2(0, 0.5F)}, {{3, 2}, {2, 1}}, {{0.2F, 0.5F}, {0, 0.5F}}, {{1, 0.5F}, {1, 1}}}) {
     EXPECT_EQ(rectangle.Nearest(point), nearest);
   }
   const Corner neighbour({3, 0.5F}, {2, 1});

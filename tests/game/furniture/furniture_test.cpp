@@ -82,7 +82,8 @@ TEST_F(FurnitureTest, AHeldPieceFitsOnFreeFloorAndOnSpots) {
   const Ref<Furniture> lamp = Place(FurnitureType::Light, 0, {0.5F, 0.5F});
   ASSERT_TRUE(Data::instance->RegistFurnitureLayoutData(table));
   lamp->SetSelectMode(true);
-  const std::pair<Vec2, bool> places[] = {{{0.96F, 0}, true}, {{0.97F, 0}, false}, {{-0.15F, 0}, true}, {{-0.14F, 0}, false}, {{0.03F, 0.11F}, true}};
+  const std::pair<Vec2, bool> places[] = {
+      {{0.96F, 0}, true}, {{0.97F, 0}, false}, {{-0.15F, 0}, true}, {{-0.14F, 0}, false}, {{0.03F, 0.11F}, true}};
   for (const auto& [pos, fits] : places) {
     Carry(lamp, pos);
     EXPECT_EQ(lamp->IsAvailableSetting(), fits) << pos.x << ", " << pos.y;

@@ -130,9 +130,10 @@ TEST_F(Territories, ALightAddedLaterIsNumberedWithTheScene) {
 
 TEST(DayCycle, RepeatsEveryHalfHourWithTwoSecondsOfTwilight) {
   const std::tuple<int, int, TimeZone> cases[] = {
-      {0, 1, TimeZone::Morning},  {0, 2, TimeZone::Daytime}, {15, 59, TimeZone::Daytime}, {16, 1, TimeZone::Evening},
-      {16, 2, TimeZone::Night},   {29, 59, TimeZone::Night}, {30, 0, TimeZone::Morning},  {46, 0, TimeZone::Evening}};
-  for (const auto& [minute, second, zone] : cases) EXPECT_EQ(DateManager::ZoneAt(minute, second), zone) << minute << ":" << second;
+      {0, 1, TimeZone::Morning}, {0, 2, TimeZone::Daytime}, {15, 59, TimeZone::Daytime}, {16, 1, TimeZone::Evening},
+      {16, 2, TimeZone::Night},  {29, 59, TimeZone::Night}, {30, 0, TimeZone::Morning},  {46, 0, TimeZone::Evening}};
+  for (const auto& [minute, second, zone] : cases)
+    EXPECT_EQ(DateManager::ZoneAt(minute, second), zone) << minute << ":" << second;
 }
 
 TEST(Facing, DiagonalsGoToUpThenLeftThenDown) {

@@ -80,7 +80,8 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
   EXPECT_EQ(StoredRound(), 1);
   const std::string sound = Contents("save.db");
   const std::string damages[] = {"", sound.substr(0, 4096 * 3), sound.substr(0, sound.size() - 100),
-                                 std::string(8192, 'x'), sound.substr(0, 8192) + std::string(sound.size() - 8192, '\x7f')};
+                                 std::string(8192, 'x'),
+                                 sound.substr(0, 8192) + std::string(sound.size() - 8192, '\x7f')};
   int number = 0;
   for (const std::string& damage : damages) {
     told.clear();

@@ -1,0 +1,175 @@
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "game/data/data.h"
+#include "game/services/backend_manager.h"
+#include "platform/network/http_client.h"
+#include "support/addresses.h"
+#include "support/place.h"
+
+namespace kobalune {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Reply {
+  std::string body;
+  int status = 200;
+  bool hang = false;
+};
+
+const Reply kKnownPlayer = {R"({"newlyCreated": false, "sessionTicket": "ticket"})"};
+const Reply kNewPlayer = {R"({"newlyCreated": true, "sessionTicket": "ticket"})"};
+
+// A real server on the loopback device that gives prepared replies in turn.
+class Server {
+ public:
+  explicit Server(std::vector<Reply> prepared)
+      : replies(std::move(prepared)), port(http.bind_to_any_port("127.0.0.1")) {
+    http.Post("/(login|script)", [this](const auto& request, auto& response) { Answer(request, response); });
+  }
+
+  std::string Address() const { return fmt::format("http://127.0.0.1:{}", port); }
+
+  // Serves until the game has had its last answer.
+  void ServeOneExchange(Player& player) {
+    std::thread thread([this] { http.listen_after_bind(); });
+    while (!http.is_running()) std::this_thread::yield();
+    while (BackendManager::instance->state == BackendManager::eState::access) {
+      player.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    over = true;
+    http.stop();
+    thread.join();
+  }
+
+  std::vector<Json> requests;
+
+ private:
+  void Answer(const httplib::Request& request, httplib::Response& response) {
+    const Reply& reply = replies.at(requests.size());
+    requests.push_back(Json::parse(request.body));
+    while (reply.hang && !over) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const bool allowed = request.path == "/login" || request.get_header_value("Authorization") == "Bearer ticket";
+    response.status = allowed ? reply.status : 401;
+    response.set_content(reply.body, "application/json");
+  }
+
+  httplib::Server http;
+  std::vector<Reply> replies;
+  int port;
+  std::atomic<bool> over = false;
+};
+
+class Online : public Playthrough {
+ protected:
+  Online() {
+    options.settings = TutorialDoneSave();
+    options.settings.merge(StoredValues{{"BUY_BONE", 50}, {"TOTAL_BONE", 5}});
+  }
+
+  void GiveId() {
+    for (int place = 0; place < BackendManager::ID_LENGTH; ++place)
+      options.settings[fmt::format("CUSTOM_ID_{}", place)] = 'a';
+  }
+
+  // The script starts at once if the game logs in at its start, and else when it has begun to.
+  void PlayAgainst(std::vector<Reply> replies, const std::function<void(Player&, Server&)>& script,
+                   float timeout = 60) {
+    Server server(std::move(replies));
+    const OwnAddresses addresses(fmt::format("backend='{}' backend_timeout='{}'", server.Address(), timeout));
+    Play([&](Player& player) {
+      ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::access, 31);
+      server.ServeOneExchange(player);
+      script(player, server);
+    });
+  }
+
+  static void ExpectUnharmed(Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    EXPECT_EQ(player.GetInt("BUY_BONE"), 50);
+    EXPECT_EQ(player.GetInt("TOTAL_BONE"), 5);
+    EXPECT_FALSE(player.FindPath("grant"));
+    EXPECT_TRUE(player.FindButton("ButtonCamera"));
+  }
+};
+
+TEST_F(Online, TheFirstSpendMakesAnAccountUnderAFreeIdAndIsReported) {
+  options.settings["PENDING_BONE"] = 3;
+  PlayAgainst({kKnownPlayer, kNewPlayer, {R"({"result": {"virtualCurrency": "47"}})"}},
+              [](Player& player, Server& server) {
+                ASSERT_EQ(server.requests.size(), 3);
+                EXPECT_NE(server.requests[0]["customId"], server.requests[1]["customId"]);
+                EXPECT_EQ(server.requests[1], Json({{"customId", *Data::GetCustomID()}, {"createAccount", true}}));
+                EXPECT_THAT(*Data::GetCustomID(), testing::MatchesRegex("[0-9a-hjkmnp-tv-z]{12}"));
+                EXPECT_EQ(server.requests[2],
+                          R"({"name": "SubtructBone", "argument": {"imputAmount": 3}, "recordEvent": true})"_json);
+                EXPECT_EQ(player.GetInt("BUY_BONE"), 47);
+                EXPECT_EQ(player.GetInt("PENDING_BONE"), 0);
+              });
+}
+
+TEST_F(Online, AGiftFollowsTheSpendAndIsAnnouncedAtTheNextScene) {
+  GiveId();
+  options.settings["PENDING_BONE"] = 1;
+  const Reply gift = {
+      R"({"result": {"virtualCurrency": 59, "boneValue": "10", "supportMessage": "Sorry for the wait!"}})"};
+  PlayAgainst({kKnownPlayer, {R"({"result": {"virtualCurrency": "49"}})"}, gift}, [](Player& player, Server& server) {
+    EXPECT_EQ(server.requests.back()["name"], "CheckGrantBone");
+    EXPECT_EQ(player.GetInt("BUY_BONE"), 59);
+    EXPECT_EQ(player.GetInt("TOTAL_BONE"), 15);
+    ASSERT_TRUE(WaitForWagon(player));
+    // On a slow machine the first scene may have stood before the answer came.
+    if (BackendManager::instance->grant_popup) player.Away(60);
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapPath("grant");
+    player.Step();
+    EXPECT_FALSE(player.FindPath("grant"));
+  });
+}
+
+TEST_F(Online, NoBadAnswerChangesABalanceOrStopsPlay) {
+  const std::string gift = R"({"result": {"virtualCurrency": "60", "boneValue": "10", "supportMessage": "Hi"}})";
+  const Reply bad_replies[] = {
+      {gift, 500},
+      {gift.substr(0, 40)},
+      {gift + std::string(HttpClient::kLargestBody, ' ')},
+      {R"({"result": {"virtualCurrency": "60", "boneValue": "10"}})"},
+      {R"({"result": {"virtualCurrency": "4294967296", "boneValue": "empty"}})"},
+      {R"({"result": [60]})"},
+      {.body = gift, .hang = true},
+  };
+  GiveId();
+  for (const Reply& reply : bad_replies) {
+    SCOPED_TRACE(reply.body.substr(0, 90));
+    PlayAgainst(
+        {kKnownPlayer, reply}, [](Player& player, Server&) { ExpectUnharmed(player); }, reply.hang ? 1 : 60);
+  }
+}
+
+TEST_F(Online, WithoutAServiceALoginFailsAndTheSpendKeepsWaiting) {
+  GiveId();
+  options.settings["PENDING_BONE"] = 3;
+  for (const char* address : {"", "http://127.0.0.1:1", "http://plain.invalid", "file:///etc"}) {
+    const OwnAddresses addresses(fmt::format("backend='{}'", address));
+    Play([](Player& player) {
+      ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::stay, 25);
+      ExpectUnharmed(player);
+      EXPECT_EQ(player.GetInt("PENDING_BONE"), 3);
+    });
+  }
+}
+
+TEST(GrantNotice, BreaksAfterEachFullLineButNeverInsideACharacter) {
+  const std::string ten(10, 'a');
+  EXPECT_EQ(BackendManager::WrapNotice(ten + ten), ten + ten);
+  EXPECT_EQ(BackendManager::WrapNotice(ten + ten + ten + ten), ten + ten + "\n" + ten + ten + "\n");
+  EXPECT_EQ(BackendManager::WrapNotice(ten + ten + "あ"), ten + "\n" + ten + "\nあ");
+  EXPECT_EQ(BackendManager::WrapNotice("123456789🐶ab"), "123456789🐶\nab");
+}
+
+}  // namespace
+}  // namespace kobalune

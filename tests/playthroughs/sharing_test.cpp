@@ -1,0 +1,71 @@
+#include "game/services/review.h"
+#include "support/addresses.h"
+#include "support/place.h"
+
+namespace kobalune {
+namespace {
+
+using Sharing = Playthrough;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr const char* kStores =
+    "android_store='https://a.example/?id=1' ios_store='https://i.example/us' ios_store_japan='https://i.example/jp'";
+
+TEST_F(Sharing, TheCameraWritesAPictureAndSharesItInThePlayersLanguage) {
+  const OwnAddresses addresses(kStores);
+  options.settings = TutorialDoneSave();
+  options.locale = "ja_JP";
+  options.size = {300, 534};
+  const std::string picture = folder.path / "screenshot.png";
+  Play([&](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("ButtonCamera");
+    player.Wait(0.5);
+    EXPECT_THAT(
+        player.host.shares,
+        ElementsAre(Pair("[Kobalune] \niOS: https://i.example/jp\nAndroid: https://a.example/?id=1&hl=ja", picture)));
+    EXPECT_GT(std::filesystem::file_size(picture), 20'000);
+
+    player.TapButton("ButtonCamera");
+    player.Away(60);
+    ASSERT_TRUE(WaitForWagon(player));
+    const size_t shares_before = player.host.shares.size();
+    player.TapButton("ButtonCamera");
+    player.Wait(0.5);
+    EXPECT_EQ(player.host.shares.size(), shares_before + 1);
+  });
+}
+
+void OpenAndCloseTheSettings(Player& player) {
+  for (int press = 0; press < 2; ++press) {
+    player.TapButton("ButtonSettings");
+    player.Wait(1.5);
+  }
+}
+
+TEST_F(Sharing, TheReviewIsAskedOnce) {
+  const OwnAddresses addresses(kStores);
+  options.settings = TutorialDoneSave();
+  options.settings["TOTAL_COIN"] = 1000;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    OpenAndCloseTheSettings(player);
+    EXPECT_FALSE(Manager::IsRunning());
+    EXPECT_FALSE(player.FindButton("ButtonSettings"));
+    for (const char* answer : {"yes_button", "yes_button", "ok_button"}) {
+      player.TapButton("Review", answer);
+      player.Wait(1);
+    }
+    EXPECT_THAT(player.host.opened_addresses, ElementsAre("https://a.example/?id=1"));
+    EXPECT_TRUE(Manager::IsRunning());
+  });
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    OpenAndCloseTheSettings(player);
+    EXPECT_FALSE(Review::instance);
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -33,6 +33,7 @@ void Review::Declare(Fields& fields) {
 Ref<Review> Review::Create(Ref<Manager> m, Callback<> callback) {
   instance = Utils::Load<Review>("Prefab/UI/review", Camera::Main()->Owner());
   instance->m = m;
+  for (const Ref<ButtonObject>& button : instance->buttons) button->Init();
   instance->callback = std::move(callback);
   instance->text->sprite = SpriteReview::GetReviewText(Data::instance->lang, State::Top);
   return instance;

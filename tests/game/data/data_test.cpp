@@ -113,9 +113,9 @@ TEST_F(DataTest, RewardsRaisePricesOnceClaimed) {
     const int bonus = data.GetCrepeBonus(FoodType::STRAWBERRY);
     return std::pair(Price::BuyCrepe(FoodType::STRAWBERRY, bonus), Price::BuyUnLikeCrepe(FoodType::STRAWBERRY, bonus));
   };
-  const auto for_every_mission = [&](auto setter) {
+  const auto for_every_mission = [&](const std::function<bool(Data&, MissionCategory, int)>& setter) {
     for (const MissionCategory category : EnumValues<MissionCategory>()) {
-      for (int item = 0; item < MissionData::ItemMax[category]; ++item) EXPECT_TRUE((data.*setter)(category, item));
+      for (int item = 0; item < MissionData::ItemMax[category]; ++item) EXPECT_TRUE(setter(data, category, item));
     }
   };
   for_every_mission(&Data::SetMissionAchievement);

@@ -71,6 +71,21 @@ TEST_F(Figures, ThreeTiredDogsShareOneBedAndTheFloor) {
   });
 }
 
+TEST_F(Figures, ADogStoppedInTheDoorwayFindsItsWayOn) {
+  for (const Purpose next : {Purpose::Wagon, Purpose::Flyers}) {
+    for (const float stop_at : {0.42F, 0.5F, 0.58F}) {
+      Play([=](Player& player) {
+        ASSERT_TRUE(WaitForWagon(player));
+        const Ref<Character> dog = Manager::instance->main_dog;
+        dog->SetPurpose(Purpose::CateringArrive);
+        ASSERT_SOON(player, dog->territory->type != TerritoryType::Wagon && dog->Position().x >= stop_at, 20);
+        ASSERT_TRUE(dog->SetPurpose(next));
+        ASSERT_SOON(player, next == Purpose::Wagon ? static_cast<bool>(dog->node) : dog->Position().y < -1.5F, 40);
+      });
+    }
+  }
+}
+
 TEST_F(Figures, ACarriedCustomerResumesItsErrandOrVanishesQuietly) {
   PutAtCounter(options.settings, 0);
   PutInQueue(options.settings, 1);

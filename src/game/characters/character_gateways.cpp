@@ -51,14 +51,6 @@ void LeavePassage(Character& figure, Ref<RouteGateway> passed) {
   steps::Idle(figure);
 }
 
-void SetGatewayForced(Character& figure, Ref<RouteGateway> gateway, Ref<Route> way) {
-  figure.target.distination = steps::StandingPoint(figure, gateway);
-  figure.SetTerritory(gateway->territory);
-  figure.route = way;
-  figure.gateway = gateway;
-  figure.target.Add(figure.target.distination);
-}
-
 }  // namespace
 
 namespace steps {
@@ -71,12 +63,11 @@ void PassGateway(Character& figure) {
 }
 
 void SearchNearGateway(Character& figure) {
-  const Ref<RouteGateway> last = figure.gateway;
-  const Target& errand = figure.target;
-  if (!last || errand.purpose == Purpose::None) return;
-  const Ref<Route> way = last->territory->GetRoute(errand.purpose, errand.id, figure.Position(), nullptr, false);
-  if (way && way != last) return SetGatewayForced(figure, last, last);
-  if (last->relay_node) SetGatewayForced(figure, last->relay_node->GetGateway(last), last);
+  const List<Ref<RouteGateway>>& gateways = figure.territory->gateways;
+  const auto distance = [&](Ref<RouteGateway> way) { return Distance(figure.Position(), StandingPoint(figure, way)); };
+  const auto nearest =
+      std::min_element(gateways.begin(), gateways.end(), [&](auto& a, auto& b) { return distance(a) < distance(b); });
+  if (nearest != gateways.end() && distance(*nearest) > 0) figure.target.Add(StandingPoint(figure, *nearest));
 }
 
 }  // namespace steps

@@ -69,7 +69,7 @@ class LegPlanner {
     for (const float heading : headings) {
       if (!IsTurningBack(heading) && IsClear(heading)) return Take(heading);
     }
-    if (!figure.SearchTerritory(false)) {
+    if (!figure.territory->IsAvailable(Ref<Character>(&figure), steps::RegionAt(figure, from))) {
       steps::SearchNearGateway(figure);
       return false;
     }

@@ -34,7 +34,7 @@ void PlanLegs(Character& figure, Vec2 goal);
 void FaceNextWayPoint(Character& figure);
 void PassRelay(Character& figure);
 void PassGateway(Character& figure);
-// Brings a figure that stands outside every territory back through its last gateway.
+// Leads a figure that was stopped in the middle of a passage into its territory.
 void SearchNearGateway(Character& figure);
 void ArriveAtNode(Character& figure);
 void EndInPlace(Character& figure);

@@ -2,6 +2,7 @@
 #include "game/furniture/furniture.h"
 #include "game/scene/route_node.h"
 #include "game/scene/sound.h"
+#include "game/scene/territory.h"
 #include "game/staff/parttime_manager.h"
 #include "support/staff.h"
 
@@ -84,6 +85,38 @@ TEST_F(Figures, ADogStoppedInTheDoorwayFindsItsWayOn) {
       });
     }
   }
+}
+
+TEST_F(Figures, CustomersUseAChairAndFindTheirWayAroundATable) {
+  HireFor(options.settings, 1, SkillType::COOKING);
+  PutInQueue(options.settings, 9);
+  StockFridge(options.settings, 0, FoodType::STRAWBERRY, 9);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Manager> m = Manager::instance;
+    const Ref<Furniture> chair = Furniture::Create(m, FurnitureType::Chair, 2, Dir::Down, {-0.8F, -0.5F}, 0);
+    Furniture::Create(m, FurnitureType::Table, 0, Dir::Down, {-0.6F, -1.1F}, 0);
+    const auto is_eaten_on = [&] {
+      const Ref<Character> guest = chair->spots[0]->node->character;
+      return guest && guest->state == CharacterState::CrepeEating;
+    };
+    ASSERT_SOON(player, is_eaten_on(), 120);
+    ASSERT_SOON(player, m->customers.empty(), 400);
+    EXPECT_TRUE(chair->IsOpenSpot());
+  });
+}
+
+TEST_F(Figures, ADogGetsOutOfThePocketBetweenATableAndTheWagon) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Character> dog = Manager::instance->main_dog;
+    Furniture::Create(Manager::instance, FurnitureType::Table, 0, Dir::Down, {-0.6F, -1.1F}, 0);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      CarryDogTo(player, {-0.5F, -0.9F});
+      dog->SetPurpose(Purpose::Wagon);
+      ASSERT_SOON(player, dog->GetPurpose() == Purpose::None, 70);
+    }
+  });
 }
 
 TEST_F(Figures, ACarriedCustomerResumesItsErrandOrVanishesQuietly) {

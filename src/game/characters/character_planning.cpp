@@ -1,5 +1,6 @@
 #include "game/characters/character_steps.h"
 #include "game/characters/feels.h"
+#include "game/characters/way_search.h"
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/manager.h"
@@ -13,6 +14,8 @@ constexpr float kShortestLeg = 0.01F;
 // A goal this near behind a piece of furniture counts as reached; one a little further is marked as impassable.
 constexpr float kAsGoodAsThere = 0.05F;
 constexpr float kBlockedNearGoal = 0.1F;
+// A full plan that gains less than this on the goal is going round in circles.
+constexpr float kLeastProgress = 0.2F;
 
 // How far ahead a walk is planned. A chase looks up its moving target often.
 struct Reach {
@@ -40,6 +43,7 @@ class LegPlanner {
       leg = Random::Range(kShortestLeg, reach.longest_leg);
       if (!PlanLeg()) break;
     }
+    if (IsTrapped()) PlanWayOut();
     if (impassable) {
       figure.SetImpassable();
     } else if (figure.feel && figure.feel->type == FeelsType::Impassable) {
@@ -50,6 +54,24 @@ class LegPlanner {
  private:
   bool OnErrand() const { return errand.purpose != Purpose::None; }
   bool IsBlockedByGoal() const { return obstacle && figure.route && obstacle->IsMySpot(figure.route); }
+
+  // Errands with a budget end on the spot instead.
+  bool IsTrapped() const {
+    return OnErrand() && errand.expire == -1 && errand.RouteCount() == kLongReach.legs &&
+           Distance(figure.Position(), goal) - Distance(from, goal) < kLeastProgress;
+  }
+
+  // Furniture can make a pocket that heading for the goal never leads out of.
+  void PlanWayOut() {
+    const List<Vec2> way = SearchWay(figure.Position(), goal, [this](Vec2 point) {
+      const Corner footprint = steps::RegionAt(figure, point);
+      if (!figure.territory->IsAvailable(Ref<Character>(&figure), footprint)) return false;
+      const Ref<Furniture> piece = figure.territory->OverlapFurniture(footprint);
+      return !piece || piece->SpotExist(errand.purpose, errand.id);
+    });
+    impassable = way.empty();
+    if (!impassable) errand.route = way;
+  }
 
   // These answer whether planning goes on.
 

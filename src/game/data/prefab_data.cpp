@@ -14,8 +14,6 @@ void PrefabData::Declare(Fields& declare) {
   declare("field_cookings", field_cookings);
   declare("crepe_steam", crepe_steam);
   declare("gauge", gauge);
-  declare("effective_store", effective_store);
-  declare("effective_villa", effective_villa);
   declare("setting_details", setting_details);
   declare("palette_button", palette_button);
   declare("palette_button_villa", palette_button_villa);

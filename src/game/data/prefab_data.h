@@ -82,8 +82,6 @@ class PrefabData : public Catalogue<PrefabData> {
   static Template GetFieldCooking(int area) { return Get().field_cookings[area]; }
   static Template GetCrepeSteam(CrepeMode mode) { return Get().crepe_steam[mode]; }
   static Template GetGauge(GaugeStyle style) { return Get().gauge[style]; }
-  static Template GetEffectiveStore(int area) { return Get().effective_store[area]; }
-  static Template GetEffectiveVilla(int stage) { return Get().effective_villa[stage]; }
   static Template GetSettingDetail(SettingDetailType type) { return Get().setting_details[type]; }
   static Template GetPaletteButton(WagonColorParts part) { return Get().palette_button[part]; }
   static Template GetPaletteButton(VillaColorParts part) { return Get().palette_button_villa[part]; }
@@ -102,8 +100,6 @@ class PrefabData : public Catalogue<PrefabData> {
   ByArea field_cookings;
   EnumArray<CrepeMode, Template> crepe_steam;
   EnumArray<GaugeStyle, Template> gauge;
-  ByArea effective_store;
-  Array<Template, VillaData::MAX> effective_villa;
   EnumArray<SettingDetailType, Template> setting_details;
   EnumArray<WagonColorParts, Template> palette_button;
   EnumArray<VillaColorParts, Template> palette_button_villa;

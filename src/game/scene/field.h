@@ -89,6 +89,12 @@ class Field : public Manager {
   virtual void Close(bool immediate);
   virtual void Clean();
   virtual void PlayedVideo() {}
+  // The buttons that several screens share: the plus, and a prompt's OK and close.
+  virtual bool PushedPlus(Ref<ButtonObject> /*button*/) { return false; }
+  virtual void ConfirmPrompt() {}
+  virtual void CancelPrompt() {}
+  // The back key: closes one panel that is open inside the screen, and answers whether there was one.
+  virtual bool CloseInnerPanel() { return false; }
   // The window's lower-left corner in the world, and its size.
   virtual Vec2 GetFrameCenter();
   virtual Vec2 GetFrameSize();

@@ -30,7 +30,7 @@ void Field::ButtonDisabled(Ref<ButtonObject> button, float alpha, bool initializ
 }
 
 FixUI::FixPos Field::SetFixUI(float x, Ref<Object> object) {
-  const FixUI::FixPos pin{.posx = x, .obj = object, .target = UI::GetUICamera()};
+  const FixUI::FixPos pin{.posx = x, .obj = object, .target = UI::GetUICamera(), .default_z = object->WorldZ()};
   FixUI::AddFixPos(pin);
   return pin;
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/utils.h"
 #include "game/furniture/field_settings.h"
+#include "game/scene/field.h"
 #include "game/scene/loading.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/web_mediator.h"
@@ -23,6 +24,7 @@ void Manager::PushBackKey() {
   if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
   if (Loading::state != Loading::State::None) return;
   if (FieldSettings::Current() && FieldSettings::Current()->PushedClosed()) return;
+  if (UI::GetField() && UI::GetField()->CloseInnerPanel()) return;
   if (tm->IsExecuteScreenTouchEvent()) return;
   const BottomType bar = UI::CurrentUIBottomContents();
   if (bar == BottomType::MainStatus || bar == BottomType::Status)

@@ -29,7 +29,7 @@ List<Ref<TerritoryWagon>> WagonParts(const Manager& m) {
 void Restack(Ref<Furniture> piece) {
   for (const Ref<Furniture>& base : piece->territory->furnitures) {
     if (base->unique_id != piece->reference_unique_id) continue;
-    if (const auto spot = base->GetFitInSpot(piece)) piece->PutSpot(spot);
+    if (const auto spot = piece->GetFitInSpot(base)) piece->PutSpot(spot);
     return;
   }
 }

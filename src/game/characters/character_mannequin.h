@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/characters/character.h"
+
+namespace kobalune {
+
+// A figure that only shows clothes. It stands still, bumps into nothing, and leaves its touch area to its screen.
+class CharacterMannequin final : public Character {
+ public:
+  static Ref<CharacterMannequin> CreateMannequin(Ref<Manager> manager, int look, const ClothesSet& outfit);
+
+  void Update() override {}
+  Template GetClothesPrefab(BodyPart slot) const override;
+};
+
+}  // namespace kobalune

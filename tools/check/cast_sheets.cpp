@@ -102,7 +102,7 @@ void LayOutProps(CheckRun& run) {
 void LayOutBalloons(CheckRun& run) {
   LineUp sheet(run, 4);
   const auto add = [&sheet] { return sheet.Add(CharacterType::Dog, 5, {}, Pose::Stay_1, Dir::Down); };
-  for (const SpeechPattern saying : {SpeechPattern::COUNT_1, SpeechPattern::WOW, SpeechPattern::TAKE_YOUR_TIME}) {
+  for (const SpeechPattern saying : {SpeechPattern::TAKE_YOUR_TIME, SpeechPattern::WOW, SpeechPattern::COUNT_1}) {
     add()->SetDesignedSpeech(saying, Speech::kForever);
   }
   const Ref<Character> turned = add();

@@ -27,6 +27,7 @@ void EventSetExitHarvest(Character& dog);
 void EventChase(Character& dog);
 void EventSetBed(Character& dog);
 void EventSetShower(Character& dog);
+void EventStorage(Character& dog);
 void EventTutorialFinished(Character& dog);
 void EventSetPuzzleWagon(Character& dog);
 

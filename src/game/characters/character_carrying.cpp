@@ -1,6 +1,7 @@
 #include "game/characters/character_steps.h"
 #include "game/characters/clothes.h"
 #include "game/data/data.h"
+#include "game/furniture/field_storage.h"
 #include "game/furniture/furniture.h"
 #include "game/furniture/furniture_controller.h"
 #include "game/kitchen/field_flyer.h"
@@ -75,6 +76,8 @@ void AnswerTap(Character& figure) {
     if (figure.type == CharacterType::Dog) ToggleStatusBar(figure);
   } else if (const Ref<FieldFlyer> street = screen.As<FieldFlyer>(); street && !figure.IsMainDog()) {
     street->OnTouchCustomer(&figure);
+  } else if (const Ref<FieldStorage> yard = screen.As<FieldStorage>()) {
+    if (figure.state == CharacterState::DeliveryArrive) yard->AcceptDeliveryBox();
   }
 }
 

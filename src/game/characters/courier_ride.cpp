@@ -3,6 +3,7 @@
 #include "game/characters/arrival_events.h"
 #include "game/characters/character_steps.h"
 #include "game/data/utils.h"
+#include "game/furniture/field_storage.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/manager.h"
 #include "game/scene/region.h"
@@ -118,6 +119,7 @@ void OnCateringArrive(Character& courier) {
 
 void SetStateDeliveryArrive(Character& courier, Pose pose, Dir dir) {
   Wait(courier, CharacterState::DeliveryArrive, pose, dir);
+  if (const Ref<FieldStorage> yard = courier.m.As<FieldStorage>()) yard->DeliveryArrived();
 }
 
 void OnDeliveryArrive(Character& courier) {

@@ -4,6 +4,7 @@
 #include "game/characters/character_steps.h"
 #include "game/data/data.h"
 #include "game/data/utils.h"
+#include "game/furniture/field_storage.h"
 #include "game/kitchen/field_cooking.h"
 #include "game/kitchen/field_flyer.h"
 #include "game/kitchen/field_harvest.h"
@@ -211,6 +212,10 @@ void EventSetExitHarvest(Character& dog) {
 }
 
 void EventChase(Character& dog) { dog.event_chase(); }
+
+void EventStorage(Character& dog) {
+  if (const Ref<FieldStorage> yard = dog.m.As<FieldStorage>()) yard->IntoTheStorage();
+}
 
 void EventTutorialFinished(Character& dog) {
   if (const Ref<FieldTutorial> farewell = dog.m.As<FieldTutorial>()) farewell->ArrivalPoint();

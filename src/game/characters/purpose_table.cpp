@@ -68,6 +68,7 @@ constexpr PurposeUnit kRows[] = {
     {.purpose = P::Chase, .event = EventChase},
     {.purpose = P::Trash, .state = S::Stay, .expire_time = {1}, .event = EventSetTrash},
     {.purpose = P::Villa, .prepare = PrepareSetVilla, .event = EventSetVilla},
+    {.purpose = P::Storage, .event = EventStorage},
     {.purpose = P::TutorialFinished, .event = EventTutorialFinished},
     {.purpose = P::PuzzleWagon, .event = EventSetPuzzleWagon},
     {.purpose = P::PuzzleCustomerWait_1, .run_probability = 5, .event = EventSetPuzzleCustomerWait},

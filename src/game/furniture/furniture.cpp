@@ -55,6 +55,13 @@ Ref<Furniture> Furniture::Create(Ref<Manager> manager, Type type, int id, Dir di
   return piece;
 }
 
+Ref<Furniture> Furniture::CreateForShow(Ref<Manager> screen, Type type, int id) {
+  const FurnitureData::PartsData& item = FurnitureData::GetPartsData(type, id);
+  const Ref<Furniture> piece = Create(screen, type, id, item.ui_dir, {0, item.ui_pos_y}, -1, true);
+  piece->FieldMask(MaterialType::CharacterNoLighting);
+  return piece;
+}
+
 bool Furniture::ExistDirData(Type type, int id, Dir dir) { return FurnitureData::GetPartsData(type, id).set[dir].reg; }
 int Furniture::GetSaleArea(Type type, int id) { return FurnitureData::GetPartsData(type, id).area; }
 int Furniture::FurnitureCount() { return std::accumulate(MAX.begin(), MAX.end(), 0); }

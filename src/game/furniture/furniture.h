@@ -32,6 +32,8 @@ class Furniture : public Entity {
   static Ref<Furniture> Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id,
                                int unique_id, int reference_unique_id, bool ui = false);
 
+  // As a screen shows it: masked, unlit, facing its best way and raised so that it stands on the height 0.
+  static Ref<Furniture> CreateForShow(Ref<Manager> screen, Type type, int id);
   static bool ExistDirData(Type type, int id, Dir dir);
   static int GetSaleArea(Type type, int id);
   static int FurnitureCount();
@@ -62,6 +64,8 @@ class Furniture : public Entity {
   void CustomMask(MaskMode mask, Layer layer, MaterialType material);
   // For a piece on a framed screen.
   void FieldMask(MaterialType material);
+  // For a piece that no territory draws.
+  int SetOrderInLayer(int order_in_layer) override;
   void SetVisibility(bool visibility);
   List<Ref<SpriteRenderer>> GetSpriteRendererList() const;
   Ref<FurnitureParts> GetBottomParts() const;
@@ -86,6 +90,9 @@ class Furniture : public Entity {
   // Being moved by the player (furniture_placing.cpp).
   void SetSelectMode(bool lifted);
   void OnMove(Dir towards);
+  // The arrow that shows which way it faces.
+  void SetCursor();
+  void RemoveCursor();
   // Turns the marker blue where the piece may be set down, and red elsewhere.
   void CheckSafeRegion();
   bool IsAvailableSetting() const;
@@ -118,6 +125,7 @@ class Furniture : public Entity {
   void Lift();
   void SetDown();
   void Raise(float distance, float depth);
+  void OnTouch();
   void OnCarryStart();
   void OnCarry();
   void OnCarryEnd();
@@ -136,6 +144,7 @@ class Furniture : public Entity {
   List<Ref<Spot>> other_spots;  // the spots that it touches, nearest to the viewer first
   Ref<Territory> now_territory;
   Ref<RegionMarker> region_marker;
+  Ref<Object> cursor;
   Vec2 touch_offset;
 };
 

@@ -36,6 +36,15 @@ void Furniture::FieldMask(MaterialType material) {
   CustomMask(MaskMode::Inside, Layer::Field, material);
 }
 
+int Furniture::SetOrderInLayer(int order_in_layer) {
+  for (const Ref<FurnitureParts>& shadow : shadows) shadow->SetOrderInLayer(order_in_layer);
+  ++order_in_layer;
+  List<Ref<FurnitureParts>> parts = sort_targets;
+  std::sort(parts.begin(), parts.end(), SortObject::IsBehind);
+  for (const Ref<FurnitureParts>& part : parts) order_in_layer = part->SetOrderInLayer(order_in_layer);
+  return order_in_layer;
+}
+
 void Furniture::SetVisibility(bool visibility) {
   for (const Ref<FurnitureParts>& part : sort_targets) part->SetVisibility(visibility);
   for (const Ref<FurnitureParts>& shadow : shadows) shadow->SetVisibility(visibility);

@@ -14,7 +14,8 @@ class FieldProduct {
     float default_alpha;
   };
 
-  explicit FieldProduct(Ref<Object> item = {}) : contents(item) {}
+  FieldProduct() = default;
+  explicit FieldProduct(Ref<Object> item) : contents(item) {}
 
   void Add(Ref<SpriteRenderer> renderer) { parts.push_back({renderer, renderer->color.a}); }
   // Destroys the item, and takes its sprites out of the territory's background if one is given.

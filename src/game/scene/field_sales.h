@@ -14,6 +14,12 @@ class FieldSales {
   // A tap on the pop-up's own object runs `closed_callback`.
   FieldSales(Ref<Object> popup, Callback<> closed_callback);
 
+  // A price beyond the player's coins shows red and refuses. Answers whether it can be paid.
+  bool SetPrice(int price);
+  // Dims the OK button.
+  void Refuse();
+  // How many of the item are stored; -1 leaves the "new" mark in the badge's place.
+  void SetStock(int stock_count);
   // For an item on the right-hand side.
   void SetPriceReversed();
   void SetBgColor(Color color) { bg->color = color; }

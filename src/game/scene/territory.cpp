@@ -73,6 +73,7 @@ void Territory::RemoveCharacter(Ref<Character> figure) {
 }
 
 void Territory::AddFurniture(Ref<Furniture> piece) {
+  furnitures.Remove({});
   furnitures.push_back(piece);
   for (const auto& parts : piece->sort_targets) AddFurnitureParts(piece->type, parts);
   for (const auto& parts : piece->shadows) AddFurnitureShadow(parts);

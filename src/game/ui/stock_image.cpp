@@ -4,6 +4,7 @@
 
 #include "game/data/data.h"
 #include "game/data/sprite_common.h"
+#include "game/data/utils.h"
 #include "game/scene/custom_text.h"
 
 namespace kobalune {
@@ -21,6 +22,20 @@ std::string Fullness(const Storage& stock) {
 KOBALUNE_COMPONENT(StockImage);
 
 void StockImage::SetColor(Ref<SpriteRenderer> bg, StockType type) { bg->color = kBgColors[type]; }
+
+void StockImage::ShowCount(Ref<SpriteRenderer> badge, Ref<CustomText> text, int count) {
+  constexpr Color kSome{0.47F, 0.66F, 0.78F, 1};
+  constexpr Color kNone{1, 0.38F, 0.21F, 0.67F};
+  badge->color = count > 0 ? kSome : kNone;
+  text->SetText(std::to_string(std::max(count, 0)));
+}
+
+Ref<Object> StockImage::CreateStockOver(StockType type, Ref<Object> parent) {
+  const Ref<Object> sign = Utils::Load("Prefab/UI/sales_stock_over", parent);
+  sign->Get<SpriteRenderer>("icon")->sprite = SpriteCommon::GetStockIcon(type);
+  SetColor(sign->Get<SpriteRenderer>("bg"), type);
+  return sign;
+}
 
 void StockImage::Show(StockType type) {
   const Data& data = *Data::instance;

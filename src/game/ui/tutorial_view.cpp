@@ -11,7 +11,7 @@ namespace kobalune {
 namespace {
 
 // Above a screen's frame, or else above the bar.
-constexpr float kOverScreenY = 1.14F;
+constexpr float kOverScreenY = 1.17F;
 constexpr float kOverBarY = -1.06F;
 // The note is this much wider than its words.
 constexpr float kMargins = 0.22F;

@@ -38,6 +38,7 @@ void EventSetProcession(Character& customer);
 void EventSetOrder(Character& customer);
 void EventSetCustomerEnter(Character& customer);
 void EventFlyerGate(Character& customer);
+void EventSetPuzzleCustomerEnter(Character& customer);
 void EventSetPuzzleCustomerWait(Character& customer);
 
 // Couriers, and whoever else gets on their bikes.

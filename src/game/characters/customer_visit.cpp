@@ -4,6 +4,7 @@
 #include "game/data/data.h"
 #include "game/kitchen/field_cooking.h"
 #include "game/kitchen/field_flyer.h"
+#include "game/minigames/field_puzzle.h"
 #include "game/scene/route_node.h"
 #include "game/staff/customer_manager.h"
 #include "game/staff/item.h"
@@ -132,6 +133,10 @@ void EventSetCustomerEnter(Character& customer) {
 
 void EventFlyerGate(Character& customer) {
   if (const Ref<FieldFlyer> street = UI::GetField().As<FieldFlyer>()) street->ArriveAtGate(customer.customer_id);
+}
+
+void EventSetPuzzleCustomerEnter(Character& customer) {
+  customer.m.As<FieldPuzzle>()->ReplaceCustomer(dynamic_cast<CharacterPuzzle*>(&customer));
 }
 
 void EventSetPuzzleCustomerWait(Character& customer) {

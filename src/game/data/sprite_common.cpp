@@ -48,8 +48,6 @@ void SpriteCommon::Declare(Fields& fields) {
   fields("puzzle_panel", puzzle_panel);
   fields("puzzle_feel", puzzle_feel);
   fields("puzzle_timer", puzzle_timer);
-  fields("puzzle_pause", puzzle_pause);
-  fields("puzzle_combo", puzzle_combo);
   fields("dig_stamp", dig_stamp);
   fields("dig_panel", dig_panel);
   fields("title", title);

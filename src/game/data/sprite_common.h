@@ -61,8 +61,6 @@ class SpriteCommon : public Catalogue<SpriteCommon> {
   static Sprite GetPuzzlePanel(PanelType type) { return Get().puzzle_panel[type]; }
   static Sprite GetPuzzleFeel(PanelType type) { return Get().puzzle_feel[type]; }
   static Sprite GetPuzzleTimer(int on_off) { return Get().puzzle_timer[on_off]; }
-  static Sprite GetPuzzlePause(int step) { return Get().puzzle_pause[step]; }
-  static Sprite GetPuzzleCombo(int digit) { return Get().puzzle_combo[digit]; }
   static Sprite GetDigStamp(int on_off) { return Get().dig_stamp[on_off]; }
   static Sprite GetDigPanel(int index) { return Get().dig_panel[index]; }
 
@@ -118,8 +116,6 @@ class SpriteCommon : public Catalogue<SpriteCommon> {
   ByPanel puzzle_panel;
   ByPanel puzzle_feel;
   OffOn puzzle_timer;
-  Array<Sprite, 3> puzzle_pause;
-  Array<Sprite, 10> puzzle_combo;
   OffOn dig_stamp;
   Array<Sprite, 5> dig_panel;
   Array<Sprite, 2> title;

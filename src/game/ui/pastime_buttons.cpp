@@ -1,3 +1,4 @@
+#include "game/minigames/mini_game.h"
 #include "game/scene/button_object.h"
 #include "game/ui/button_handlers.h"
 #include "game/ui/tutorial.h"
@@ -17,10 +18,18 @@ bool PushedPastime(Ref<ButtonObject> button) {
   return false;
 }
 
+template <Loading::Scene Game>
+bool PushedOpenGame(Ref<ButtonObject> button) {
+  if (Tutorial::IsPuzzleAchievement()) return PushedPastime(button);
+  button->Convex();
+  MiniGame::Enter(Game);
+  return true;
+}
+
 const ButtonHandlers kHandlers = {
     {ButtonType::LevelBone, PushedPastime},
-    {ButtonType::OpenPuzzle, PushedPastime},
-    {ButtonType::OpenDig, PushedPastime},
+    {ButtonType::OpenPuzzle, PushedOpenGame<Loading::Scene::Puzzle>},
+    {ButtonType::OpenDig, PushedOpenGame<Loading::Scene::Dig>},
 };
 
 }  // namespace

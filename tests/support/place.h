@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/characters/character.h"
+#include "game/scene/main_touch.h"
 #include "game/scene/manager.h"
 #include "support/playthrough.h"
 #include "support/saves.h"
@@ -10,7 +11,7 @@ namespace kobalune {
 // Waits until a place is on screen, its wagon has arrived and taps count.
 [[nodiscard]] inline bool WaitForWagon(Player& player) {
   const auto ready = [&player] {
-    return Manager::IsRunning() && player.Scene() != "loading" && !Manager::IsWagonAppearance();
+    return Manager::IsRunning() && player.Scene() != "loading" && !IsArrivalShowRunning();
   };
   if (!player.WaitUntil(ready, 20)) return false;
   player.Wait(1);

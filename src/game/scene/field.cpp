@@ -5,6 +5,7 @@
 #include "game/data/prefab_data.h"
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
+#include "game/furniture/villa_manager.h"
 #include "game/scene/main_touch.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
@@ -81,6 +82,7 @@ void Field::BeginOpening(Ref<Manager> host, float speed) {
   UI::SetActitveOnsenLock(false);
   UI::SetActitveSkyTerraceLock(false);
   UI::SetMissionGetMark(false);
+  VillaManager::SetActiveLockIcon(false);
 }
 
 void Field::SetFixUIScale() { FixUI::AddFixScale(Owner()); }
@@ -200,6 +202,7 @@ void Field::Clean() {
   state = State::None;
   if (type == Type::None) return;
   ReturnToMainMode(tm);
+  if (UI::CurrentUIBottomContents() != BottomType::Makeover) VillaManager::SetActiveLockIcon(true);
   FixUI::RemoveFixScale(Owner());
 }
 

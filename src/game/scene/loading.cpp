@@ -121,7 +121,7 @@ void Loading::OnDestroy() {
 
 void Loading::Complete() {
   state = State::None;
-  if (Manager::instance && !Manager::IsWagonAppearance()) ReturnToMainMode(Manager::instance->tm);
+  if (Manager::instance && !IsArrivalShowRunning()) ReturnToMainMode(Manager::instance->tm);
   if (!std::exchange(request.queued, false)) return;
   Utils::Log(fmt::format("Reload: current({}, {}) next({}, {})", EnumName(current), current_id, EnumName(request.scene),
                          request.id));

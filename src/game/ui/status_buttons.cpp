@@ -1,5 +1,6 @@
 #include "game/characters/character.h"
 #include "game/data/data.h"
+#include "game/furniture/villa_manager.h"
 #include "game/scene/button_object.h"
 #include "game/scene/manager.h"
 #include "game/scene/sound.h"
@@ -44,7 +45,9 @@ bool PushedAirplane(Ref<ButtonObject> /*button*/) {
   if (const Ref<Character> dog = Figure(id)) {
     dog->SetPurpose(Purpose::Villa, -1, true);
     dog->AddItem(ItemType::Wine);
-  } else if (UI::instance->m->scene_type == SceneType::Store) {
+  } else if (const Ref<VillaManager> villa = VillaManager::Current()) {
+    villa->VillaInDogs(id);
+  } else {
     data.SetState(id, StaffState::NONE);
   }
   data.SetWorkPlace(id, Place::VILLA_AREA);

@@ -23,7 +23,7 @@ class PrefabData : public Catalogue<PrefabData> {
   enum class Slot {
     share_worker, character, gauge_outline, exp, ui_bottom_harvest, food, fridge, plus, busy, trash, text_over,
     field_furniture_storage, field_furniture_reserved, field_clothes_window, field_clothes_room, select, current_mark,
-    effect_harvest, scroll_clothes_contents, scroll_furniture_contents, price_card, effective_line, field_sales,
+    effect_harvest, scroll_clothes_contents, scroll_furniture_contents, price_card, field_sales,
     lock_icon, ui_wagon, ui_villa, delivery_accept, character_area, character_popup, speech, ui_camera, pin, feels,
     gift_crepe, gift_drink, ui_stats, ui_mission, ui_mission_pickup, new_mark, ui_help_button, shop_clothes_root,
     shop_clothes_head_root, Max
@@ -53,7 +53,6 @@ class PrefabData : public Catalogue<PrefabData> {
   static Template GetScrollClothesContents() { return Get().slot[Slot::scroll_clothes_contents]; }
   static Template GetScrollFurnitureContents() { return Get().slot[Slot::scroll_furniture_contents]; }
   static Template GetPriceCard() { return Get().slot[Slot::price_card]; }
-  static Template GetEffectiveLine() { return Get().slot[Slot::effective_line]; }
   static Template GetSales() { return Get().slot[Slot::field_sales]; }
   static Template GetLockIcon() { return Get().slot[Slot::lock_icon]; }
   static Template GetUIWagon() { return Get().slot[Slot::ui_wagon]; }

@@ -18,7 +18,7 @@
 namespace kobalune {
 namespace {
 
-constexpr Color kEmptySlot{0, 0, 0, 0.4F};
+constexpr Color kEmptySlot{1, 1, 1, 0.22F};
 constexpr int kDetailOrder = 8100;
 constexpr int kAcceptOrder = 10000;
 constexpr float kGreetingSeconds = 2;

@@ -178,6 +178,7 @@ void Furniture::SetTouchCollider() {
   if (!area) return;
   area->layer = Layer::MainContents;
   touch = area->Get<TouchEvent>();
+  touch->ClickUp.Add({this, &Furniture::OnTouch});
   touch->DragStart.Add({this, &Furniture::OnCarryStart});
   touch->Drag.Add({this, &Furniture::OnCarry});
   touch->DragEnd.Add({this, &Furniture::OnCarryEnd});

@@ -25,6 +25,8 @@ class Furniture : public Entity {
   enum class State { None, Select, Carry };
 
   static constexpr const EnumArray<Type, int>& MAX = kFurnitureMax;
+  // How far a held piece floats above the floor.
+  static constexpr float kLift = 0.05F;
 
   // A piece at `pos` under the manager. With `ui` it is only for show: no lights, footprint, spots or territory.
   static Ref<Furniture> Create(Ref<Manager> manager, Type type, int id, Dir dir, Vec2 pos, int territory_id,

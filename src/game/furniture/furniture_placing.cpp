@@ -1,9 +1,11 @@
 #include "game/data/data.h"
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
+#include "game/furniture/furniture_controller.h"
 #include "game/furniture/furniture_parts.h"
 #include "game/scene/manager.h"
 #include "game/scene/route_node.h"
+#include "game/scene/sound.h"
 #include "game/scene/territory.h"
 #include "game/scene/touch_event.h"
 #include "game/ui/region_marker.h"
@@ -11,7 +13,6 @@
 namespace kobalune {
 namespace {
 
-constexpr float kLift = 0.05F;
 // A held piece answers touches before anything else.
 constexpr float kHeldDepth = -1.5F;
 constexpr EnumArray<Dir, Vec2> kSteps = {{{{0, -0.01F}, {0, 0.01F}, {-0.01F, 0}, {0.01F, 0}}}};
@@ -63,10 +64,34 @@ void Furniture::Raise(float distance, float depth) {
   region->Owner()->position.y -= distance;
 }
 
+void Furniture::OnTouch() {
+  if (!FurnitureController::instance || state != State::None || !IsOpenSpot()) return;
+  if (FurnitureController::instance->Regist(this)) Sound::PlaySe(SeType::Character_Touch);
+}
+
+// A piece that faces right is mirrored, and its cursor with it.
+void Furniture::SetCursor() {
+  RemoveCursor();
+  cursor = Utils::Load("Prefab/Common/furniture_dir", Owner());
+  const Box body = Box::Around(touch->Owner()->position + touch->GetColliderOffset(), touch->GetColliderSize());
+  if (dir == Dir::Down) {
+    cursor->rotation = 90;
+    cursor->position = {body.Center().x, body.min.y - kLift};
+  } else if (dir == Dir::Up) {
+    cursor->rotation = 270;
+    cursor->position = {body.Center().x, body.max.y};
+  } else {
+    cursor->position = {body.min.x, body.Center().y};
+  }
+}
+
+void Furniture::RemoveCursor() { kobalune::Destroy(std::exchange(cursor, {})); }
+
 void Furniture::OnCarryStart() {
   if (state != State::Select) return;
   state = State::Carry;
   touch_offset = touch->param.pos - Owner()->WorldPosition();
+  FurnitureController::instance->SetButtonCarry();
 }
 
 void Furniture::OnCarry() {
@@ -79,12 +104,14 @@ void Furniture::OnCarryEnd() {
   if (state != State::Carry) return;
   CheckSafeRegion();
   state = State::Select;
+  FurnitureController::instance->SetButtonSelected();
 }
 
 void Furniture::OnMove(Dir towards) {
   if (state != State::Select) return;
   Owner()->position += kSteps[towards];
   CheckSafeRegion();
+  FurnitureController::instance->SetButtonSelected();
 }
 
 void Furniture::CheckSafeRegion() {

@@ -51,6 +51,8 @@ void FieldSales::SetStock(int stock_count) {
 void FieldSales::SetPriceReversed() {
   root->Child("price")->position.x = kReversedPriceX;
   price_bg->flip_x = true;
+  float& close_x = cancel->Owner()->position.x;
+  close_x = 2 * bg->Owner()->position.x - close_x;
 }
 
 void FieldSales::SetIcon(FurnitureType type) {

@@ -20,7 +20,7 @@ class FieldSales {
   void Refuse();
   // How many of the item are stored; -1 leaves the "new" mark in the badge's place.
   void SetStock(int stock_count);
-  // For an item on the right-hand side.
+  // For an item on the right-hand side: the tag and the close button change sides.
   void SetPriceReversed();
   void SetBgColor(Color color) { bg->color = color; }
   void SetIcon(FurnitureType type);

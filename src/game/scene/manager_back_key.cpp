@@ -2,11 +2,13 @@
 
 #include "game/data/utils.h"
 #include "game/furniture/field_settings.h"
+#include "game/furniture/furniture_controller.h"
 #include "game/scene/field.h"
 #include "game/scene/loading.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/web_mediator.h"
 #include "game/staff/select_dog.h"
+#include "game/ui/makeover_buttons.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_mission.h"
 
@@ -24,6 +26,7 @@ void Manager::PushBackKey() {
   if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
   if (Loading::state != Loading::State::None) return;
   if (FieldSettings::Current() && FieldSettings::Current()->PushedClosed()) return;
+  if (FurnitureController::IsMakeover()) return LeaveMakeover();
   if (UI::GetField() && UI::GetField()->CloseInnerPanel()) return;
   if (tm->IsExecuteScreenTouchEvent()) return;
   const BottomType bar = UI::CurrentUIBottomContents();

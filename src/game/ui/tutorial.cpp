@@ -6,6 +6,7 @@
 #include "game/furniture/furniture_controller.h"
 #include "game/scene/field.h"
 #include "game/scene/loading.h"
+#include "game/scene/sound.h"
 #include "game/scene/touch_manager.h"
 #include "game/ui/tutorial_guide.h"
 #include "game/ui/tutorial_view.h"
@@ -17,6 +18,7 @@ namespace kobalune {
 namespace {
 
 constexpr float kAnnounceSeconds = 0.5F;
+constexpr float kShopOpeningSeconds = 1;
 constexpr float kFarewellSeconds = 2;
 constexpr float kFarewellFrameSpeed = 0.5F;
 constexpr float kGreetingSeconds = 2;
@@ -60,6 +62,7 @@ void Tutorial::Update() {
   if (UIMission::IsOpen() || UIStats::IsOpen() || FurnitureController::IsMakeover() || UI::IsReview()) return;
   if (Loading::state != Loading::State::None) return;
   if (lesson) return StepLesson();
+  if (shop_opening_due) return EventShopOpening();
   if (!achieved_mission.empty()) return ShowNextReport();
   if (Data::instance->tap_dog == 0) OperationAfterTutorial();
 }
@@ -102,6 +105,17 @@ void Tutorial::ShowNextReport() {
 void Tutorial::ClosedMissionScreen(MissionSet mission) {
   m->tm->SetMode(UI::GetField() ? TouchManager::SubMode : TouchManager::MainMode);
   if (mission.IsTutorial()) TutorialView::Show(mission);
+  if (GetUnlockController(mission).Contains(ControllerType::Shop)) shop_opening_due = true;
+}
+
+void Tutorial::EventShopOpening() {
+  if (UI::GetField()) return;
+  elapsed_time += Time::kDelta;
+  if (elapsed_time < kShopOpeningSeconds) return;
+  shop_opening_due = false;
+  Sound::PlaySe(SeType::Chime);
+  UI::OpenField(FieldType::ShopOpening);
+  m->tm->SetMode(TouchManager::OccupiedMode);
 }
 
 void Tutorial::FinishLesson(MissionSet mission) {

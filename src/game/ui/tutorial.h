@@ -60,6 +60,7 @@ class Tutorial : public Component {
   void Announce();
   void CelebrateLesson();
   void ShowNextReport();
+  void EventShopOpening();
   void OperationAfterTutorial();
   void ClosedMissionScreen(MissionSet mission);
   void FinishLesson(MissionSet mission);
@@ -68,6 +69,7 @@ class Tutorial : public Component {
 
   // Missions done whose popups have not been shown yet.
   static inline List<MissionSet> achieved_mission;
+  static inline bool shop_opening_due = false;
 
   Ref<Manager> m;
   Ref<TutorialGuide> guide;

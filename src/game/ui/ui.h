@@ -147,8 +147,6 @@ class UI : public Component {
   static Ref<Object> GetUITopC();
 
   Ref<Manager> m;
-  // Leaving the placing mode reopens the furniture storage rather than the browser.
-  bool makeover_to_field_furniture = false;
 
  private:
   void BuildPlayHud();

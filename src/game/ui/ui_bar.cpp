@@ -1,5 +1,7 @@
 #include "game/data/prefab_data.h"
 #include "game/furniture/furniture_controller.h"
+#include "game/furniture/paint_controller.h"
+#include "game/furniture/villa_manager.h"
 #include "game/kitchen/fridge.h"
 #include "game/scene/field.h"
 #include "game/staff/services.h"
@@ -38,6 +40,8 @@ void UI::ChgUIBottomMakeover(int type, int id) {
   DisableUIBottomContents();
   RemoveFridge();
   Staging::Begin(instance->m);
+  SetMissionGetMark(false);
+  VillaManager::SetActiveLockIcon(false);
   SetActitveOnsenLock(false);
   SetActitveSkyTerraceLock(false);
   Services::ForceCancelCatering();
@@ -71,7 +75,12 @@ void UI::CreateNextBar() {
   const bool from_makeover = current_contents == BottomType::Makeover;
   current_contents = next_contents;
   ui_bottom_contents = UIBottomContents::Create(m, current_contents, status_dog_id, ui_bottom_root);
-  if (from_makeover) ui_bottom_contents->SetButtonDepression(ButtonType::ButtonFurniture);
+  if (from_makeover && field) ui_bottom_contents->SetButtonDepression(ButtonType::ButtonFurniture);
+  if (const auto painting = ui_bottom_contents->Owner()->Get<PaintController>()) painting->Init(m);
+  if (const auto placing = ui_bottom_contents->Owner()->Get<FurnitureController>()) {
+    placing->Init(m);
+    if (furniture_id != -1) placing->CreateSelectFurniture(static_cast<FurnitureType>(furniture_type), furniture_id);
+  }
 }
 
 // A tap on empty ground puts a dog's bar away.

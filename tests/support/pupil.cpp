@@ -9,7 +9,9 @@ namespace kobalune {
 namespace {
 
 constexpr double kPatience = 0.25;
-constexpr int kTries = 1500;
+constexpr int kTries = 800;
+// A screen on which nothing points anywhere for this long is left with the back key.
+constexpr int kTriesBeforeLeaving = 60;
 
 // The pixel that shows a point of the space that the finger moves in.
 Vec2 PixelUnder(Ref<Finger> finger, Vec2 point) {
@@ -19,7 +21,11 @@ Vec2 PixelUnder(Ref<Finger> finger, Vec2 point) {
 
 template <class Done>
 bool FollowUntil(Player& player, Done done) {
-  for (int tries = 0; tries < kTries && !done(); ++tries) FollowTheFinger(player);
+  for (int tries = 0, idle = 0; tries < kTries && !done(); ++tries) {
+    idle = Finger::instance || UIMission::IsOpen() || !UI::GetField() ? 0 : idle + 1;
+    if (idle > kTriesBeforeLeaving) player.Back();
+    FollowTheFinger(player);
+  }
   return done();
 }
 
@@ -27,14 +33,12 @@ bool FollowUntil(Player& player, Done done) {
 
 void FollowTheFinger(Player& player) {
   const Ref<Finger> finger = Finger::instance;
-  if (const auto page = player.FindButton("Help", "ok_button")) {
-    player.Tap(page->point);
-  } else if (player.FindButton("Help", "next_button")) {
-    player.TapButton("Help", "next_button");
-  } else if (player.FindButton("CloseMission")) {
-    player.TapButton("CloseMission");
+  if (player.Scene() == "loading") {
+    const auto turn = player.FindButton("Help", player.FindButton("Help", "ok_button") ? "ok_button" : "next_button");
+    if (turn) player.Tap(turn->point);
   } else if (UIMission::IsOpen()) {
-    player.Tap(Screen::Size() / 2);
+    const auto close = player.FindButton("CloseMission");
+    player.Tap(close ? close->point : Screen::Size() / 2);
   } else if (finger && finger->target) {
     player.Drag(PixelUnder(finger, finger->default_pos), PixelUnder(finger, *finger->target));
   } else if (finger) {

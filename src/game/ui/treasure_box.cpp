@@ -11,19 +11,19 @@ Ref<TreasureBox> TreasureBox::Create(Ref<Object> parent, Vec2 pos) {
 }
 
 void TreasureBox::Achieved(bool opened) {
-  constexpr float kOpenedAlpha = 0.5F;
   Owner()->Child("mark")->SetActive(!opened);
   if (!opened) return Play("TreasureHop");
   Owner()->Get<ClipPlayer>()->Stop();
   Owner()->Get<ClipPlayer>()->Sample("TreasureHop", 0);
-  const Ref<SpriteRenderer> chest = Owner()->Get<SpriteRenderer>("sprite");
-  chest->sprite = SpriteCommon::GetTreasureBox();
-  chest->color.a = kOpenedAlpha;
+  Owner()->Get<SpriteRenderer>("sprite")->sprite = SpriteCommon::GetTreasureBox();
+  SetLifted(false);
 }
 
 void TreasureBox::SetLifted(bool lifted) {
   constexpr int kLiftedOrder = 13001;
-  const Ref<Renderer> chest = Owner()->Get<Renderer>("sprite");
+  constexpr float kOpenedAlpha = 0.5F;
+  const Ref<SpriteRenderer> chest = Owner()->Get<SpriteRenderer>("sprite");
+  chest->color.a = !lifted && chest->sprite == SpriteCommon::GetTreasureBox() ? kOpenedAlpha : 1;
   chest->order = lifted ? kLiftedOrder : default_order;
   chest->mask = lifted ? MaskMode::None : MaskMode::Inside;
 }

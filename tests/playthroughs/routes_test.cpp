@@ -17,6 +17,8 @@ struct PlaceCase {
 
 const PlaceCase kPlaces[] = {
     {"wagon_0", {}, 60},
+    {"wagon_3", {{"MAIN_AREA", 3}, {"WAGON_REG_3", 1}, {"OPEN_ONSEN", 1}, {"MISSION_ACHIEVEMENT_7_2", 1}}, 60},
+    {"villa", {{"MAIN_PLACE", 1}, {"VILLA_REG", 1}, {"VILLA_UNLOCK_SPACE", 8}}, 60},
 };
 
 // Walks one errand like any figure, and then leaves instead of acting on it.
@@ -45,10 +47,11 @@ class Walker : public Character {
   Vec2 start;
 };
 
-// What figures walk to in this scene. They are put on numbered nodes, not sent there.
+// What figures walk to in this scene. They are put on numbered nodes and into the bath hall, not sent there.
 std::set<Purpose> ErrandsOf(const Manager& m) {
   std::set<Purpose> errands;
   for (const Ref<Territory>& territory : m.territories) {
+    if (territory->gateways.empty()) continue;
     for (const Ref<RouteNode>& node : territory->nodes) {
       for (const RouteNode::Unit& unit : node->units) {
         if (unit.id == -1) errands.insert(unit.purpose);

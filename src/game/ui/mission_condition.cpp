@@ -28,7 +28,7 @@ struct Placement {
 
 constexpr Placement kSecondFloor{{-0.26F, -0.5F}, 0.36F};
 constexpr Array<Placement, Area::MAX> kAreas = {
-    {{}, {}, {{0.26F, -0.01F}, 0.54F}, {{-0.21F, 0.23F}, 0.35F}, {{0.1F, 0.57F}, 0.15F}}};
+    {{}, {}, {{0.3F, -0.28F}, 0.82F}, {{0.3F, 0.4F}, 0.66F}, {{-0.28F, 0.42F}, 0.5F}}};
 // By the column of the stock list.
 constexpr float kStockY = 0.18F;
 constexpr EnumArray<StockType, Array<float, 5>> kStockX = {

@@ -9,6 +9,7 @@
 #include "game/kitchen/shop_shelves.h"
 #include "game/scene/button_object.h"
 #include "game/scene/sound.h"
+#include "game/scene/territory.h"
 #include "game/scene/touch_event.h"
 #include "game/ui/character_area.h"
 #include "game/ui/select.h"
@@ -81,6 +82,7 @@ void FieldShop::SetSales() {
     sales->icon->sprite = SpriteCommon::GetStockIcon(StockType::Clothes);
     describe(data->clothes_stock, static_cast<ClothesType>(Offer().type));
   }
+  GetTerritory(TerritoryType::Background)->AddBg(select->Owner()->GetRenderer());
 
   const Side& side = product.on_left ? kForLeftOffer : kForRightOffer;
   sales->root->position.x = side.popup_x;

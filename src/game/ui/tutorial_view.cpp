@@ -12,7 +12,8 @@ namespace {
 
 // Above a screen's frame, or else above the bar.
 constexpr float kOverScreenY = 1.17F;
-constexpr float kOverBarY = -1.06F;
+constexpr float kOverLowBar = 0.35F;
+constexpr float kOverTallBar = 0.6F;
 // The note is this much wider than its words.
 constexpr float kMargins = 0.22F;
 
@@ -20,7 +21,7 @@ constexpr float kMargins = 0.22F;
 
 void TutorialView::Show(MissionSet mission) {
   Hide();
-  instance = Place<TutorialView>("Prefab/UI/UIMissionTutorialView", UI::instance->Owner(), {0, kOverBarY});
+  instance = Place<TutorialView>("Prefab/UI/UIMissionTutorialView", UI::instance->Owner(), {});
   instance->mission = mission;
   instance->Update();
 }
@@ -30,7 +31,9 @@ void TutorialView::Update() {
   const Ref<Object> note = Owner()->Child("note");
   note->SetActive(!UIMission::IsOpen());
   const Ref<UIBottomContents> bar = UI::GetUIBottomContents();
-  Owner()->position.y = UI::GetField() || (bar && bar->ui_harvest) ? kOverScreenY : kOverBarY;
+  const float over_bar = Owner()->Parent()->ToLocal(UI::GetUIBottomRoot()->WorldPosition()).y +
+                         (bar && bar->status ? kOverTallBar : kOverLowBar);
+  Owner()->position.y = UI::GetField() || (bar && bar->ui_harvest) ? kOverScreenY : over_bar;
 
   const Language lang = Data::instance->lang;
   const Sprite title = SpriteCommon::GetMissionCategoryText(lang, mission.category_id);

@@ -2,6 +2,7 @@
 #include "game/minigames/field_puzzle.h"
 #include "game/minigames/puzzle_clock.h"
 #include "game/minigames/puzzle_score.h"
+#include "support/effort.h"
 #include "support/games.h"
 #include "support/staff.h"
 
@@ -71,8 +72,7 @@ class PuzzlePlay : public Playthrough {
 
 // KOBALUNE_GAMES sets how many games the bot plays.
 TEST_F(PuzzlePlay, ABotPlaysWholeGames) {
-  const char* asked = std::getenv("KOBALUNE_GAMES");
-  const int games = ParseInt(asked != nullptr ? asked : "").value_or(3);
+  const int games = Effort("KOBALUNE_GAMES", 3);
   Play([games](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     ASSERT_TRUE(EnterGame(player, "OpenPuzzle", "puzzle"));

@@ -15,15 +15,12 @@ void VerifyAndDrop(const List<Ref<Object>>& roots) {
   for (const Ref<Object>& root : roots) root->DestroyNow();
 }
 
-// A template whose name starts with "_" is only ever included, so it is checked as part of those that include it.
-bool IsFragment(const Template& candidate) { return candidate.Path().find("/_") != std::string::npos; }
-
 void CheckTemplates(CheckRun& run) {
   for (const std::string& name : Assets::Names("clips", ".xml")) {
     CheckRun::Try(name, [&name] { ClipFile::Find(name); });
   }
   for (const Template& each : Template::All()) {
-    if (!IsFragment(each)) CheckRun::Try(each.Path(), [&each] { VerifyAndDrop({each.BuildDormant()}); });
+    CheckRun::Try(each.Path(), [&each] { VerifyAndDrop({each.BuildDormant()}); });
     run.Step();
   }
   for (const std::string& name : Assets::Names("scenes", ".xml")) {

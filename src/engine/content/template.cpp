@@ -31,7 +31,9 @@ bool Template::Exists(std::string_view path) { return Assets::Exists(Blueprint::
 
 List<Template> Template::All() {
   List<Template> all;
-  for (const std::string& name : Assets::Names("templates", ".xml")) all.push_back(Find("Prefab/" + name));
+  for (const std::string& name : Assets::Names("templates", ".xml")) {
+    if (name.find("/_") == std::string::npos) all.push_back(Find("Prefab/" + name));
+  }
   return all;
 }
 

@@ -13,6 +13,7 @@ class Template {
   // "Prefab/UI/Button". An empty path gives none; an unknown one is a ContentError.
   static Template Find(std::string_view path);
   static bool Exists(std::string_view path);
+  // All but those whose name starts with "_", which are only ever included.
   static List<Template> All();
 
   explicit operator bool() const { return entry != nullptr; }

@@ -1,0 +1,147 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "game/data/save_key.h"
+#include "game/furniture/furniture_controller.h"
+#include "game/minigames/puzzle_manager.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_coin.h"
+#include "platform/save/save_folder.h"
+#include "play/own_process.h"
+#include "support/careers.h"
+#include "support/effort.h"
+#include "support/place.h"
+
+namespace kobalune {
+namespace {
+
+constexpr double kStretch = 60;
+
+bool IsAtRest(Player& player) {
+  if (!Manager::IsRunning() || player.Scene() == "loading" || player.OpenScreen()) return false;
+  return !FurnitureController::IsMakeover() && player.FindButton("ButtonCamera");
+}
+
+// What a lost player would do: the buttons that lead on, and otherwise the back key.
+void TryToGetOn(Player& player, RandomSource& whims) {
+  for (const char* path : {"ok_button", "no_button", "panel_", "grant"}) {
+    if (const auto found = player.FindPath(path)) return player.Tap(found->point);
+  }
+  for (const char* button : {"SelectDog", "CloseMission", "Help"}) {
+    if (const auto found = player.FindButton(button); found && whims.Range(0, 2) == 0) return player.Tap(found->point);
+  }
+  // The back key would only pause a puzzle, which ends by itself.
+  if (PuzzleManager::IsPuzzleMode() && PuzzleManager::puzzle_instance->game_mode == PuzzleManager::eMode::PLAY) return;
+  const List<Touchable> touchables = player.Touchables();
+  const bool choosing = player.Scene() == "startup" || player.Scene() == "loading";
+  if (choosing && !touchables.empty()) return player.Tap(touchables[whims.Range(0, touchables.Count())].point);
+  player.Back();
+}
+
+void ExpectEachDogInOnePlace() {
+  const Data& data = *Data::instance;
+  List<int> listed = {data.main_id};
+  for (const StoreData& wagon : data.store_data)
+    listed.insert(listed.end(), wagon.visit_parttimer.begin(), wagon.visit_parttimer.end());
+  List<int> shown = {Manager::instance->main_dog->id};
+  for (const Ref<Character>& dog : Manager::instance->dogs) shown.push_back(dog->id);
+  for (int id = 0; id < Character::DOG_MAX; ++id) {
+    const int most = data.worker[id].level > 0 ? 1 : 0;
+    EXPECT_LE(std::count(listed.begin(), listed.end(), id), most) << "dog " << id << " on the staff lists";
+    EXPECT_LE(std::count(shown.begin(), shown.end(), id), most) << "dog " << id << " in the scene";
+  }
+}
+
+void ExpectNotStuck(Player& player, RandomSource& whims) {
+  for (int tries = 0; tries < 200 && !IsAtRest(player); ++tries) {
+    TryToGetOn(player, whims);
+    player.Wait(0.7);
+  }
+  if (!IsAtRest(player)) player.TapPath("a way out");
+  ExpectEachDogInOnePlace();
+  const Ref<UICoin> counter = UI::GetUICoin()->GetAbove<UICoin>();
+  ASSERT_SOON(player, !counter || counter->coin == Data::instance->coin, 60);
+}
+
+struct Career {
+  const char* name;
+  StoredValues (*save)();
+};
+
+class Unbreakable : public Playthrough, public testing::WithParamInterface<Career> {};
+
+// KOBALUNE_SEED and KOBALUNE_MINUTES make other and longer runs.
+TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) {
+  options.settings = GetParam().save();
+  options.seed = static_cast<uint64_t>(Effort("KOBALUNE_SEED", 1));
+  Play([this](Player& player) {
+    RandomSource whims(options.seed);
+    for (int minute = 0; minute < Effort("KOBALUNE_MINUTES", 4) && !HasFailure(); ++minute) {
+      SCOPED_TRACE(minute);
+      player.Monkey(kStretch);
+      ExpectNotStuck(player, whims);
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable,
+                         testing::Values(Career{"New", [] { return StoredValues(); }}, Career{"Middle", MiddleSave}),
+                         [](const auto& each) { return each.param.name; });
+
+using Mistreated = Playthrough;
+
+TEST_F(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgain) {
+  options.settings = MiddleSave();
+  Play([](Player& player) { ASSERT_TRUE(WaitForWagon(player)); });
+  RandomSource moments(3);
+  for (int kills = 0; kills < Effort("KOBALUNE_KILLS", 3); ++kills) {
+    ++options.seed;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      Player player(options);
+      player.Monkey(1e6);
+    }
+    usleep(static_cast<useconds_t>(moments.Range(200'000, 1'200'000)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Play([&moments](Player& player) {
+      EXPECT_EQ(player.GetInt("OPENING"), 1);
+      ExpectNotStuck(player, moments);
+    });
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "save.damaged-1.db"));
+}
+
+// The key itself, and its first slots with up to three indices.
+void Spoil(StoredValues& save, std::string key, const StoredValue& value) {
+  for (int indices = 0; indices <= 3; ++indices, key += "_0") {
+    save[key] = value;
+    save[key + "_1"] = value;
+  }
+}
+
+class SpoiltKeys : public testing::TestWithParam<StoredValue> {};
+
+// Faults are allowed here: they are how the game says that it has found nonsense. Crashes and hangs are not.
+TEST_P(SpoiltKeys, NeverCrashOrHangTheGame) {
+  for (int family = 0; family < EnumCount<SaveKey>(); family += Effort("KOBALUNE_KEY_STEP", 9)) {
+    SimulationOptions options{.settings = MiddleSave()};
+    const std::string key(EnumName(static_cast<SaveKey>(family)));
+    Spoil(options.settings, key, GetParam());
+    EXPECT_TRUE(RunInOwnProcess([&options] {
+      Player player(options);
+      player.Wait(14);
+      player.Monkey(Effort("KOBALUNE_SECONDS", 10));
+      return true;
+    })) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(With, SpoiltKeys,
+                         testing::Values(int64_t{-2}, int64_t{2'147'483'647}, std::string("9223372036854775807")));
+
+}  // namespace
+}  // namespace kobalune

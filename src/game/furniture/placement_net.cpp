@@ -15,7 +15,7 @@ constexpr float kThread = 0.005F;
 // Slivers hold no piece.
 constexpr float kThinnest = 0.005F;
 // White threads need something to stand out from on pale ground.
-constexpr Color kVeil = Color::Hex(0x5C9FD6, 0.2F);
+constexpr Color kVeil = Color::Hex(0x94D2F4, 0.26F);
 constexpr float kBrightAlpha = 0.65F;
 constexpr float kFaintAlpha = 0.25F;
 

@@ -86,9 +86,6 @@ void FieldShop::Post() {
 
 void FieldShop::InitControls() {
   for (const Ref<ButtonObject>& button : Owner()->Gather<ButtonObject>()) button->Init();
-  SetFixUI(0, Owner()->Child("UI/Bg/floor_button"));
-  SetFixUI(0, Owner()->Child("Frame/stock_area"));
-  SetFixUI(1, Owner()->Child("Frame/timer_area"));
   if (Tutorial::IsShop2FAchievement() || UI::IsPendingUnlock(LockType::Shop, 0)) {
     lock_2f = Lock::Create(Owner()->Child(kFloorButtons[ShopType::Clothes]), kLockPos, LockType::Shop);
   }

@@ -1,5 +1,3 @@
-#include <fmt/ranges.h>
-
 #include "check/checks.h"
 #include "game/data/data.h"
 #include "game/data/furniture_data.h"
@@ -10,7 +8,7 @@ namespace {
 using Piece = FurnitureData::PartsData;
 using Spot = FurnitureData::RegionSpot;
 
-bool IsAuthored(const Piece& piece) { return piece.set[piece.ui_dir].reg; }
+constexpr float kShelfWidth = 0.64F;
 
 bool Serves(const Spot& spot, Purpose purpose) {
   return std::any_of(spot.nodes.begin(), spot.nodes.end(), [&](const auto& node) { return node.purpose == purpose; });
@@ -44,6 +42,8 @@ void CheckPiece(FurnitureType type, int id, const Piece& piece) {
   const auto require = [&](bool holds, std::string_view problem) {
     if (!holds) CheckRun::Fail(fmt::format("{} {}: {}", EnumName(type), id, problem));
   };
+  if (!piece.set[piece.ui_dir].reg) return require(false, "no table gives it");
+  const bool turns = type == FurnitureType::Bed || type == FurnitureType::Chair || type == FurnitureType::Table;
   const bool bike = type == FurnitureType::Vehicle;
   const Purpose idle = piece.default_purpose;
   require(piece.IsListed() != bike, "all but the couriers' bikes must be movable");
@@ -52,21 +52,17 @@ void CheckPiece(FurnitureType type, int id, const Piece& piece) {
   require(bike ? idle == Purpose::BikeOn : idle == Purpose::None || idle == Purpose::Sitting,
           "any idle figure would take up this default purpose");
   require(piece.area >= -1 && piece.area < Area::MAX, "there is no such area");
+  require(piece.set[piece.ui_dir].touch_collider.region.size.x < kShelfWidth, "it is too wide for the shop's shelves");
   for (const auto& view : piece.set) {
-    require(view.reg || !bike, "a bike is parked in any direction");
+    require(view.reg || !(bike || turns), "it must turn to all four directions");
+    require(!view.reg || type != FurnitureType::Light || !view.light_list.empty(), "a lamp needs a glow");
     if (view.reg) CheckSpots(view.spots, {DutyOf(type, id), idle}, require);
   }
 }
 
 void CheckFurniture(CheckRun& /*run*/) {
   for (const FurnitureType type : EnumValues<FurnitureType>()) {
-    List<int> missing;
-    for (int id = 0; id < kFurnitureMax[type]; ++id) {
-      const Piece& piece = FurnitureData::GetPartsData(type, id);
-      IsAuthored(piece) ? CheckPiece(type, id, piece) : missing.push_back(id);
-    }
-    if (!missing.empty())
-      CheckRun::Note(fmt::format("FurnitureData: empty in {}: {}", EnumName(type), fmt::join(missing, " ")));
+    for (int id = 0; id < kFurnitureMax[type]; ++id) CheckPiece(type, id, FurnitureData::GetPartsData(type, id));
   }
   for (int area = -1; area < Area::MAX; ++area) {
     for (const LayoutInfo& info :

@@ -9,7 +9,7 @@
 namespace kobalune {
 namespace {
 
-constexpr Vec2 kPixels{2000, 1800};
+constexpr Vec2 kPixels{2000, 1900};
 constexpr Vec2 kCell{0.5F, 0.56F};
 constexpr int kColumns = 10;
 
@@ -32,19 +32,17 @@ class Showroom : public Manager {
   Ref<Furniture> Show(FurnitureType type, int id, Dir dir) {
     const int row = shown / kColumns;
     const Vec2 cell(static_cast<float>(shown++ % kColumns), static_cast<float>(-row));
-    return Furniture::Create(this, type, id, dir, Vec2(-2.25F, 1.8F) + cell * kCell, 0);
+    return Furniture::Create(this, type, id, dir, Vec2(-2.25F, 1.85F) + cell * kCell, 0);
   }
 
-  // A dog that holds still on the piece's first spot.
-  void Seat(Ref<Furniture> piece) {
-    if (piece->spots.empty() || !piece->spots[0]->node) return;
-    const Ref<RouteNode> node = piece->spots[0]->node;
+  // A dog that holds still on one of the piece's spots.
+  void Seat(Ref<Furniture> piece, Ref<RouteNode> node) {
     const RouteNode::Unit& use = node->units[0];
     if (use.action.pose == Pose::None) return;
     const Ref<Character> dog = Character::Create(this, CharacterType::Dog, shown % Character::DOG_MAX);
     dog->SetTerritory(territories[0]);
-    dog->furniture_spot = piece->SetCharacter(dog, use.purpose);
     dog->SetPosition(node->CharacterPos(use.purpose));
+    dog->furniture_spot = piece->SetCharacter(dog, use.purpose);
     dog->SetStateStay(use.action.pose, use.action.dir, 60);
   }
 
@@ -58,7 +56,11 @@ void LayOut(CheckRun& run) {
   const Ref<Showroom> room = Object::Create("showroom")->Add<Showroom>();
   for (int id = 0; id < kFurnitureMax[kType]; ++id) {
     for (const Dir dir : EnumValues<Dir>()) {
-      if (Furniture::ExistDirData(kType, id, dir)) room->Seat(room->Show(kType, id, dir));
+      if (!Furniture::ExistDirData(kType, id, dir)) continue;
+      const Ref<Furniture> piece = room->Show(kType, id, dir);
+      for (const auto& spot : piece->spots) {
+        if (spot->node) room->Seat(piece, spot->node);
+      }
     }
   }
   run.Wait(1);

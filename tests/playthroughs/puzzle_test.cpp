@@ -154,17 +154,27 @@ TEST_F(PuzzlePlay, TwoRunsOfOneKindServeTwoCustomersAndAStuckBoardIsShuffled) {
   });
 }
 
+// Into each game and out again, once by its button and once by the back key.
+void VisitBothGames(Player& player, std::string_view home) {
+  for (const auto& [button, scene] : {std::pair{"OpenPuzzle", "puzzle"}, {"OpenDig", "dig"}}) {
+    ASSERT_TRUE(WaitForWagon(player));
+    ASSERT_TRUE(EnterGame(player, button, scene));
+    scene == std::string_view("dig") ? player.Back() : player.TapButton("PuzzleFinish");
+    ASSERT_TRUE(WaitForScene(player, home));
+  }
+}
+
+TEST_F(PuzzlePlay, BothGamesLeadBackToTheVilla) {
+  options.settings.merge(StoredValues{{"VILLA_REG", 1}, {"MAIN_PLACE", 1}, {"MAIN_AREA", -1}});
+  Play([](Player& player) { VisitBothGames(player, "villa"); });
+}
+
 TEST_F(PuzzlePlay, TheStaffWorkAgainAfterBothGames) {
   options.settings = SeasonedSave();
   options.settings.merge(GamesOpenSave());
   AddStaff(options.settings, 0, {1, 2, 3});
   Play([](Player& player) {
-    for (const auto& [button, scene] : {std::pair{"OpenPuzzle", "puzzle"}, {"OpenDig", "dig"}}) {
-      ASSERT_TRUE(WaitForWagon(player));
-      ASSERT_TRUE(EnterGame(player, button, scene));
-      scene == std::string_view("dig") ? player.Back() : player.TapButton("PuzzleFinish");
-      ASSERT_TRUE(WaitForScene(player, "wagon_0"));
-    }
+    VisitBothGames(player, "wagon_0");
     const int coins = Data::instance->coin;
     ASSERT_SOON(player, Data::instance->coin > coins, 400);
   });

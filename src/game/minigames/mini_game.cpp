@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFlyingCoins = 5;
 constexpr int kFlyingCoinsOrder = 30000;
-constexpr float kHomePictureSize = 0.16F;
+constexpr float kHomePictureSize = 0.19F;
 
 bool PushedPuzzleFinish(Ref<ButtonObject> button) {
   button->Convex();
@@ -29,8 +29,7 @@ const ButtonHandlers kHandlers = {{ButtonType::PuzzleFinish, PushedPuzzleFinish}
 
 void ShowHome(const Data& data, SpriteRenderer& picture) {
   const bool at_villa = data.main_place == Place::VILLA_AREA;
-  picture.sprite =
-      at_villa ? SpriteCommon::GetVillaIcon(VillaType::COTTAGE) : SpriteCommon::GetAreaIcon(data.main_area);
+  picture.sprite = at_villa ? SpriteCommon::GetVillaIcon(VillaType::COTTAGE) : SpriteCommon::GetUIWagon(data.main_area);
   const float scale = kHomePictureSize / std::max(picture.sprite.Size().x, picture.sprite.Size().y);
   picture.Owner()->scale = {scale, scale};
 }

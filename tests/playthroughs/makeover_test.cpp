@@ -87,10 +87,10 @@ TEST_F(Makeover, AShowerFromStorageGoesBackWhereThereIsNoOther) {
 }
 
 TEST_F(Makeover, AnArrowStepsOnceOrRepeatsWhileHeld) {
-  options.settings[StockKey(Chair, 2)] = 1;
+  options.settings[StockKey(Chair, 4)] = 1;
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    TakeFromStorage(player, Chair, 2);
+    TakeFromStorage(player, Chair, 4);
     Press(player, "MoveMakeoverController");
     const Vec2 arrow = player.FindButton("MakeoverMove", "left")->point;
     const Vec2 elsewhere = player.FindButton("MakeoverReset")->point;
@@ -110,13 +110,37 @@ TEST_F(Makeover, AnArrowStepsOnceOrRepeatsWhileHeld) {
   });
 }
 
+TEST_F(Makeover, ASmallPieceStaysOnItsTable) {
+  StoreOneOfEverything();
+  constexpr int kCandle = 4;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    TakeFromStorage(player, Table, 0);
+    DragHeldTo(player, kOpenGround);
+    Press(player, "MakeoverSet");
+    Press(player, "MakeoverFinished");
+    const Ref<Furniture> table = Placed(Table, 0);
+    TakeFromStorage(player, Light, kCandle);
+    DragHeldTo(player, Manager::instance->PositionOf(table->spots[0]->region->Owner()));
+    Press(player, "MakeoverSet");
+    EXPECT_FALSE(player.Reach(table->Owner())) << "a laden table cannot be lifted";
+    player.Tap(Placed(Light, kCandle)->Owner());
+    Press(player, "MakeoverReset");
+    EXPECT_FALSE(table->IsOpenSpot());
+  });
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    EXPECT_EQ(Placed(Light, kCandle)->stay_spot->furniture, Placed(Table, 0));
+  });
+}
+
 TEST_F(Makeover, ASelectionGoesWhenItsRowIsRecycled) {
   StoreOneOfEverything();
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     ScrollData& list = Data::instance->furniture_scroll_data[Chair];
-    list = ScrollData::OfFurniture(List<DimensionsMeta>(9, {2, 4, 1}));
-    Choose(player, Chair, 2);
+    list = ScrollData::OfFurniture(List<DimensionsMeta>(9, {4, 4, 1}));
+    Choose(player, Chair, 4);
     EXPECT_TRUE(player.FindButton("Sales"));
     for (int pull = 0; pull < 4; ++pull) ScrollDown(player);
     EXPECT_FALSE(player.FindButton("Sales") || player.FindButton("SetFurniture"));

@@ -13,7 +13,7 @@ namespace kobalune {
 namespace {
 
 constexpr FurnitureType kChair = FurnitureType::Chair;
-constexpr int kChairId = 2;
+constexpr int kChairId = 4;
 // An hour before the tests' clock, in ticks.
 constexpr const char* kEarlier = "639028548000000000";
 

@@ -129,7 +129,9 @@ void FieldBrowser::SetLock(Cell& cell) {
 // The padlock names the mission that opens the area in which the item is sold.
 void FieldBrowser::OnTouchLock(Cell& cell) {
   const Vec2 finger = cell.lock_area->Owner()->Get<TouchEvent>()->param.pos;
-  if (scroller->WasDragged() || !GetMaskRect().Contains(finger)) return;
+  if (scroller->WasDragged()) return;
+  // One that has scrolled out of view lies over the backdrop.
+  if (!GetMaskRect().Contains(finger)) return touch->ClickUp();
   cell.lock_area->Deny();
   UIMission::Condition(m, {{MissionCategory::Store, SaleAreaOf(cell.id) - 1}}, cell.obj);
   const float column_width = ScrollData::ScrollWidth / static_cast<float>(columns);

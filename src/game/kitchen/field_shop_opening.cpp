@@ -24,12 +24,13 @@ class FieldShopOpening final : public Field {
 
   void Post() override {
     constexpr float kForGood = 100;
+    constexpr Vec2 kRoomForBalloon{-0.12F, 0};
     data->shop_data.Replace(false);
     Data::Save();
     Owner()->Get<ShopShelves>("Background/Bg/Store")->Display(this, ShopType::Furniture);
     clerk = ShopClerk::Create(this);
     clerk->character->touch->SetEnabled(false);
-    clerk->Place(Purpose::AnonymousEnter, {}, Dir::Down, kForGood);
+    clerk->Place(Purpose::AnonymousEnter, kRoomForBalloon, Dir::Down, kForGood);
   }
 
   void CompletedOpen(bool /*first*/) override {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Array<Dir, 3> kViews = {Dir::Down, Dir::Left, Dir::Up};
 constexpr float kPixelsPerUnit = 500;
-constexpr float kSheetWidth = 2200;
+constexpr float kSheetWidth = 2700;
 constexpr float kRowHeight = 240;
 
 constexpr Vec2 SheetOf(float rows) { return {kSheetWidth, rows * kRowHeight}; }
@@ -70,14 +70,14 @@ void LayOutPoses(CheckRun& run) {
   sheet.Finish();
 }
 
-// Each piece on five unlike dogs.
+// Each piece on three unlike dogs; all sixteen have their turn.
 template <ClothesType kType>
 void LayOutClothes(CheckRun& run) {
-  LineUp sheet(run, 15);
+  LineUp sheet(run, 18);
   for (int id = 0; id < kClothesMax[kType]; ++id) {
-    if (!(kType == ClothesType::Head ? SpriteClothes::Head(id, Dir::Down) : SpriteClothes::Tops(id, Dir::Down)))
-      continue;
-    for (const int dog : {0, 1, 5, 13, 14}) sheet.AddViews(CharacterType::Dog, dog, {kType, id}, Pose::Stay_1);
+    for (const int dog : {id, id + 5, id + 11}) {
+      sheet.AddViews(CharacterType::Dog, dog % Character::DOG_MAX, {kType, id}, Pose::Stay_1);
+    }
   }
   sheet.Finish();
 }
@@ -126,8 +126,8 @@ void LayOutBalloons(CheckRun& run) {
 const ContactSheet kFigures("cast_figures", SheetOf(8), LayOutFigures);
 const ContactSheet kSleepers("cast_sleepers", SheetOf(4), LayOutSleepers);
 const ContactSheet kPoses("cast_poses", SheetOf(5), LayOutPoses);
-const ContactSheet kHats("cast_hats", SheetOf(5), LayOutClothes<ClothesType::Head>);
-const ContactSheet kTops("cast_tops", SheetOf(6), LayOutClothes<ClothesType::Tops>);
+const ContactSheet kHats("cast_hats", SheetOf(18), LayOutClothes<ClothesType::Head>);
+const ContactSheet kTops("cast_tops", SheetOf(14), LayOutClothes<ClothesType::Tops>);
 const ContactSheet kProps("cast_props", SheetOf(7), LayOutProps);
 const ContactSheet kBalloons("cast_balloons", SheetOf(4), LayOutBalloons);
 

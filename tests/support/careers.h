@@ -17,18 +17,9 @@ inline StoredValues MiddleSave() {
 
 // Every mission is done, and every place is bought and staffed.
 inline StoredValues FinishedSave() {
-  StoredValues save = TutorialDoneSave();
-  for (const MissionCategory category : EnumValues<MissionCategory>()) {
-    for (int item = 0; item < MissionData::ItemMax[category]; ++item) {
-      save[fmt::format("MISSION_ACHIEVEMENT_{}_{}", ToInt(category), item)] = 1;
-    }
-  }
-  save.merge(StoredValues{{"COIN", 900'000},
-                          {"TOTAL_COIN", 1'000'000},
-                          {"TOTAL_CUSTOMER", 60'000},
-                          {"BONE", 5000},
-                          {"VILLA_REG", 1},
-                          {"REVIEW", 1}});
+  StoredValues save = VeteranSave();
+  save.merge(StoredValues{
+      {"COIN", 900'000}, {"TOTAL_COIN", 1'000'000}, {"TOTAL_CUSTOMER", 60'000}, {"BONE", 5000}, {"VILLA_REG", 1}});
   for (int area = 0; area < Area::MAX; ++area) AddStaff(save, area, {3 * area + 1, 3 * area + 2, 3 * area + 3});
   return save;
 }

@@ -17,6 +17,18 @@ inline StoredValues SeasonedSave() {
   return save;
 }
 
+// The same with every mission achieved, so that all buttons are open.
+inline StoredValues VeteranSave() {
+  StoredValues save = TutorialDoneSave();
+  for (const MissionCategory category : EnumValues<MissionCategory>()) {
+    for (int item = 0; item < MissionData::ItemMax[category]; ++item) {
+      save[fmt::format("MISSION_ACHIEVEMENT_{}_{}", ToInt(category), item)] = 1;
+    }
+  }
+  save["REVIEW"] = 1;
+  return save;
+}
+
 // Puts level-3 dogs, who do all three jobs, on an area's staff.
 inline void AddStaff(StoredValues& save, int area, const List<int>& dogs) {
   save[fmt::format("WAGON_REG_{}", area)] = 1;

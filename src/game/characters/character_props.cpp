@@ -8,6 +8,9 @@ namespace {
 
 bool IsBike(ItemType item_type) { return item_type == ItemType::CateringBike || item_type == ItemType::DeliveryBike; }
 
+// Water swaps the pose of a figure in mid-stride, when nothing else would redraw it.
+bool IsWater(ItemType item_type) { return item_type == ItemType::Onsen || item_type == ItemType::SwimmingWater; }
+
 Ref<Item> FindItem(const List<Ref<Item>>& items, ItemType item_type) {
   for (const Ref<Item>& item : items) {
     if (item->type == item_type) return item;
@@ -23,6 +26,7 @@ Ref<Item> Character::AddItem(ItemType item_type) {
   item->Set(pose, dir);
   if (territory) item->TerritoryChanged(territory, nullptr);
   items.push_back(item);
+  if (IsWater(item_type)) SetGraphics();
   if (IsBike(item_type)) {
     item->sound = item->Owner()->Add<SoundUnit>()->Init(Sound::Type::SE);
     item->sound->Play(SeType::Bike, true);
@@ -42,6 +46,7 @@ void Character::ReleaseItem(ItemType item_type) {
   if (item->sound) item->sound->Stop();
   items.Remove(item);
   item->Release();
+  if (IsWater(item_type)) SetGraphics();
 }
 
 void Character::ReleaseItem() {

@@ -22,18 +22,15 @@ void CharacterVilla::PoolEvent() {
   const bool in_pool = steps::IsIn(*this, TerritoryType::VillaPool);
   if (in_pool != swimming) SetSwimming(in_pool);
   if (!in_pool) return;
+  // On every frame, since some errands drop all props.
+  AddItem(ItemType::SwimmingWater);
   RecoveryStatus(WorkerStatus::CLEANLINESS);
   if (IsMainDog() && Record().status[WorkerStatus::SLEEPLINESS] == 0) SetPurpose(Purpose::Sleep);
 }
 
 void CharacterVilla::SetSwimming(bool in_pool) {
   swimming = in_pool;
-  if (swimming) {
-    ReleaseItem(ItemType::Dust);
-    AddItem(ItemType::SwimmingWater);
-  } else {
-    ReleaseItem(ItemType::SwimmingWater);
-  }
+  ReleaseItem(swimming ? ItemType::Dust : ItemType::SwimmingWater);
   Dress(swimming ? ClothesSet() : Record().clothes);
   SetGraphics();
 }

@@ -40,7 +40,11 @@ Ref<Character> Manager::CreateDog(int id) {
 void Manager::RestoreDogs() {
   main_dog = CreateDog(data->main_id);
   main_dog->Owner()->name.insert(0, "main_");
-  for (const int id : data->store_data[area].visit_parttimer) dogs.push_back(CreateDog(id));
+  for (const int id : data->store_data[area].visit_parttimer) {
+    // Coming to a dog's wagon ends its holiday.
+    if (data->villa_data.visit_list.Contains(id)) data->RemoveVillaVisitList(id);
+    dogs.push_back(CreateDog(id));
+  }
 }
 
 void Manager::SetFirstPos(Ref<Character> dog) {

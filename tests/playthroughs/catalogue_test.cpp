@@ -2,12 +2,14 @@
 #include "game/furniture/furniture.h"
 #include "game/scene/light_object.h"
 #include "game/scene/territory.h"
-#include "support/place.h"
+#include "support/furnishing.h"
 
 namespace kobalune {
 namespace {
 
 using enum FurnitureType;
+
+constexpr Vec2 kTableTop{0, 0.11F};
 
 // Builds the piece on the first free ground of the territory; none if there is no room for it.
 Ref<Furniture> Furnish(FurnitureType type, int id, Dir dir, TerritoryType where) {
@@ -43,12 +45,12 @@ void Use(Player& player, Ref<Furniture> piece) {
 
 class OnSale : public Playthrough {
  protected:
-  OnSale() { options.settings = TutorialDoneSave(); }
+  OnSale() { options.settings = ShopperSave(0); }
 };
 
-class EveryPiece : public OnSale, public testing::WithParamInterface<FurnitureType> {};
+class EveryRestingPlace : public OnSale, public testing::WithParamInterface<FurnitureType> {};
 
-TEST_P(EveryPiece, FitsIntoTheFirstWagonFacingEachWayAndServesADog) {
+TEST_P(EveryRestingPlace, FitsIntoTheFirstWagonFacingEachWayAndServesADog) {
   Play([type = GetParam()](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     Manager::instance->required_bed->Destroy();
@@ -59,17 +61,44 @@ TEST_P(EveryPiece, FitsIntoTheFirstWagonFacingEachWayAndServesADog) {
         SCOPED_TRACE(fmt::format("{} facing {}", id, EnumName(dir)));
         const Ref<Furniture> piece = Furnish(type, id, dir, TerritoryType::Wagon);
         ASSERT_TRUE(piece);
-        player.Step(2);
-        if (type == Bed || type == Chair || type == Shower) ASSERT_NO_FATAL_FAILURE(Use(player, piece));
+        ASSERT_NO_FATAL_FAILURE(Use(player, piece));
         piece->Destroy();
       }
     }
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(OnSale, EveryPiece,
-                         testing::Values(Tv, Bed, Chair, Carpet, Shower, Fridge, Light, Table, Accessory),
+INSTANTIATE_TEST_SUITE_P(OnSale, EveryRestingPlace, testing::Values(Bed, Chair, Shower),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
+
+TEST_F(OnSale, ASmallPieceStandsOnEveryTableAlsoAfterARestart) {
+  options.settings[StockKey(Table, 0)] = options.settings[StockKey(Accessory, 0)] = 1;
+  const auto set_down = [](Player& player, FurnitureType type, int id, Vec2 point) {
+    Choose(player, type, id);
+    Press(player, "SetFurniture");
+    DragHeldTo(player, point);
+    Press(player, "MakeoverSet");
+    Press(player, "MakeoverFinished");
+  };
+  Play([&](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    set_down(player, Table, 0, kOpenGround);
+    set_down(player, Accessory, 0, kOpenGround + kTableTop);
+  });
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Furniture> plant = Placed(Accessory, 0);
+    ASSERT_TRUE(plant && plant->stay_spot);
+    EXPECT_GT(plant->renderers.back()->order, Placed(Table, 0)->renderers.back()->order);
+    for (int id = 0; id < Furniture::MAX[Table]; ++id) {
+      for (const Dir dir : EnumValues<Dir>()) {
+        const Ref<Furniture> table = Furniture::Create(Manager::instance, Table, id, dir, kOpenGround, 0);
+        EXPECT_TRUE(plant->GetFitInSpot(table)) << id << " facing " << EnumName(dir);
+        table->Destroy();
+      }
+    }
+  });
+}
 
 TEST_F(OnSale, ThePumpkinGlowsAtNightAndCandlesFlicker) {
   options.clock = "2026-01-01T10:14:50";

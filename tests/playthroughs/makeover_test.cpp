@@ -67,12 +67,12 @@ TEST_F(Makeover, TheLastBedStaysUntilAnotherStands) {
   });
 }
 
-TEST_F(Makeover, AShowerFromStorageGoesBackWhereThereIsNoOther) {
-  options.settings[StockKey(Shower, 2)] = 1;
+TEST_F(Makeover, AShowerFromStorageGoesBackAtTheSpa) {
+  StoreOneOfEverything();
+  options.settings["MAIN_AREA"] = ToInt(Area::SPA);
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     const Ref<Manager> m = Manager::instance;
-    m->required_shower->Destroy();
     for (const char* way_out : {"MakeoverPutBack", "MakeoverFinished"}) {
       TakeFromStorage(player, Shower, 2);
       Press(player, "MakeoverRotate");

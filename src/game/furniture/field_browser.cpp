@@ -83,6 +83,7 @@ void FieldBrowser::ShowControls(bool shown) {
 
 void FieldBrowser::PushedTab(int tab) {
   RemoveSelect();
+  if (UIMission::MissionType() == UIMission::Type::Condition) UIMission::Close();
   current_tab = tab;
   const ScrollData& list = GetScrollData();
   if (kind == StockType::Furniture && !list.groups.empty()) scroller->point_top = list.groups.front().y;

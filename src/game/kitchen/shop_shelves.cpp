@@ -50,7 +50,8 @@ List<ShopShelves::Spot> ShopShelves::ArrangeFurniture(const List<Vec2>& sizes) {
     float left = -kContentsX;
     for (int index = first; index <= first + (pair ? 1 : 0); ++index) {
       const float share = Utils::Ceil3rd(sizes[index].x / total * kShelfSize.x);
-      const Vec2 on_shelf{left + share / 2, (kShelfSize.y - sizes[index].y) / 2};
+      // One that is taller than its shelf still stands on it.
+      const Vec2 on_shelf{left + share / 2, std::max(0.0F, (kShelfSize.y - sizes[index].y) / 2)};
       spots.push_back({shelf, Utils::Ceil3rd(ShelfCorner(shelf) + on_shelf)});
       left += share;
     }

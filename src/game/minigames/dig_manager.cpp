@@ -76,7 +76,7 @@ void DigManager::StartDig() {
   const DigLayout layout = guided ? DigLayout::First() : DigLayout::Draw();
   for (int cell = 0; cell < DigLayout::kCells; ++cell) panels[cell]->type = layout.contents[cell];
   state = State::Play;
-  BeginGame();
+  HideMenu();
   Owner()->Get<ClipPlayer>()->Play("DigStart");
   Sound::SetBgmSmall();
   Sound::PlaySe(SeType::Whistle_1);
@@ -106,6 +106,7 @@ void DigManager::DigStartText() {
 
 // In the first dig only the next cell of its order can be dug.
 void DigManager::OpenNextCells() {
+  AcceptTouches();
   if (guided) return panels[DigLayout::kFirstDigOrder[BASE_TAP - remind_tap]]->SetFinger();
   for (const Ref<DigPanel>& cell : panels) cell->SetTouchable(!cell->dug);
 }

@@ -76,8 +76,9 @@ void MiniGame::SetUp(SceneType kind, Loading::Scene scene) {
   Sound::SetBgmNormal();
 }
 
-void MiniGame::BeginGame() {
-  tm->SetMode(TouchManager::SubMode);
+void MiniGame::AcceptTouches() { tm->SetMode(TouchManager::SubMode); }
+
+void MiniGame::HideMenu() {
   for (const Ref<ButtonObject>& button : {play_button, leave_button}) button->Owner()->SetActive(false);
 }
 

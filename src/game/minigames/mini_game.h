@@ -22,8 +22,10 @@ class MiniGame : public Manager {
 
  protected:
   void SetUp(SceneType kind, Loading::Scene scene);
-  // Takes both buttons away and lets the game itself be touched.
-  void BeginGame();
+  // Both buttons go once a game has begun.
+  void HideMenu();
+  // Lets the game itself be touched. The start button is too early for this: the loader may yet reset the touch mode.
+  void AcceptTouches();
   // Sends five coins from a point of the world to the counter, and runs `arrived` once it has them.
   void FlyCoins(int coins, Vec2 from, Callback<> arrived = {});
 

@@ -77,7 +77,7 @@ void PuzzleManager::SetMode(eMode mode) {
 
 void PuzzleManager::PlayPuzzle() {
   Sound::StopBgm();
-  BeginGame();
+  HideMenu();
   cover_obj->SetActive(false);
   data->SetPuzzlePlayCount();
   Data::Save();
@@ -102,6 +102,7 @@ Routine PuzzleManager::Reveal() {
 void PuzzleManager::SetPlay() {
   if (game_mode != eMode::SET && game_mode != eMode::PLAY) return;
   SetMode(eMode::PLAY);
+  AcceptTouches();
   clock->play_time = 0;
   Sound::PlaySe(SeType::Whistle_1);
   Sound::PlayBgm(BgmType::puzzle_play, true);

@@ -8,6 +8,7 @@
 #include "game/scene/route_node.h"
 #include "game/staff/customer_manager.h"
 #include "game/staff/item.h"
+#include "game/ui/bone.h"
 #include "game/ui/ui.h"
 
 namespace kobalune {
@@ -49,6 +50,7 @@ void FinishMeal(Character& customer) {
     Data::instance->SetState(MainArea(), customer.customer_id, CustomerState::GO_HOME);
     customer.SetPurpose(Purpose::CustomerEnter);
   }
+  if (UI::screen_corner.FitIn(customer.GetRegionCorner())) Bone::SetBone(customer.m, customer.Position());
   if (steps::IsIn(customer, TerritoryType::Spa)) customer.AddItem(ItemType::Onsen);
 }
 

@@ -7,6 +7,7 @@
 #include "game/scene/gauge.h"
 #include "game/scene/sound_unit.h"
 #include "game/scene/touch_event.h"
+#include "game/staff/bone_plus.h"
 #include "game/ui/lock.h"
 #include "game/ui/ui.h"
 
@@ -100,6 +101,7 @@ void Drink::OnTouch() {
   if (!Record().IsUnlock()) {
     lock_icon->Deny();
     Sound::PlaySe(SeType::Click);
+    BonePlus::Open(this);
   } else if (MayWork() && Record().state == DrinkState::NONE) {
     DrinkManager::Pouring(Record());
   }

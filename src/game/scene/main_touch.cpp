@@ -10,7 +10,7 @@
 namespace kobalune {
 
 void ReturnToMainMode(Ref<TouchManager> tm) {
-  if (!UIStats::IsOpen() && !UIMission::IsOccupying() && !UI::IsReview()) tm->SetMode(TouchManager::MainMode);
+  if (!UIStats::IsOccupying() && !UIMission::IsOccupying() && !UI::IsReview()) tm->SetMode(TouchManager::MainMode);
 }
 
 bool IsArrivalShowRunning() {

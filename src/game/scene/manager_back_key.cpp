@@ -7,10 +7,12 @@
 #include "game/scene/loading.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/web_mediator.h"
+#include "game/staff/bone_plus.h"
 #include "game/staff/select_dog.h"
 #include "game/ui/makeover_buttons.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_mission.h"
+#include "game/ui/ui_stats.h"
 
 namespace kobalune {
 
@@ -23,7 +25,9 @@ void Manager::BackKey() {
 // Closes the topmost thing that is open, one thing a press.
 void Manager::PushBackKey() {
   if (SelectDog::IsSelecting()) return SelectDog::OnBackKey();
+  if (BonePlus::IsDisplay()) return BonePlus::DestroyUI();
   if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
+  if (UIStats::IsOpen()) return UIStats::Close();
   if (Loading::state != Loading::State::None) return;
   if (FieldSettings::Current() && FieldSettings::Current()->PushedClosed()) return;
   if (FurnitureController::IsMakeover()) return LeaveMakeover();

@@ -2,6 +2,7 @@
 
 #include "game/data/data.h"
 #include "game/data/utils.h"
+#include "game/staff/bone_plus.h"
 #include "game/ui/notices.h"
 
 namespace kobalune {
@@ -84,7 +85,7 @@ void BackendManager::Update() {
   check_time += Time::kDelta;
   if (check_time < kCheckInterval) return;
   check_time = 0;
-  if (Data::instance->pending_bone > 0 && state == eState::stay) Login();
+  if (Data::instance->pending_bone > 0 && state == eState::stay && !BonePlus::IsDisplay()) Login();
 }
 
 void BackendManager::Login() {

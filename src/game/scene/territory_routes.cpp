@@ -25,6 +25,11 @@ Ref<Route> Nearest(const List<Ref<Point>>& points, Vec2 from, Ref<Territory> ter
   return nearest;
 }
 
+// The sky terrace announces its nodes even while it lies under the rocks.
+bool IsClosed(const Territory& territory) {
+  return territory.type == TerritoryType::SkyTerrace && Data::instance->sky_terrace_release != 1;
+}
+
 // True five times in eleven.
 bool TakesTheFartherWay() { return Random::Range(0, 11) >= 6; }
 
@@ -73,7 +78,8 @@ Ref<Route> Territory::GetRoute(Purpose purpose, int node_id, Vec2 from, Ref<Rout
   if (node) return node;
   const Ref<Route> gateway = Nearest(gateways, from, this, [&](const RouteGateway& candidate) {
     return candidate.Contains(purpose, node_id) && prev_gw != &candidate &&
-           !IsDenyTerritory(purpose, candidate.connect_gateway->territory->type);
+           !IsDenyTerritory(purpose, candidate.connect_gateway->territory->type) &&
+           !IsClosed(*candidate.connect_gateway->territory);
   });
   return purpose == Purpose::CrepeEating ? ChooseEatingGateway(gateway) : gateway;
 }

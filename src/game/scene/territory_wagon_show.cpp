@@ -43,7 +43,7 @@ void TerritoryWagon::SetFirstAppearance() {
   if (m->area == Area::SPA) return;
   if (!IsUpright()) {
     Owner()->position.x = appearance_pos.x;
-    StartEngine({1.43F, -0.07F}, 4, 270);
+    StartEngine({0.62F, -0.52F}, 4, 270);
     openning_obj = Utils::Load(fmt::format("Prefab/Territory/OpenningWagonRoof_{}", m->area), Owner());
     return;
   }

@@ -17,7 +17,10 @@ struct PlaceCase {
 
 const PlaceCase kPlaces[] = {
     {"wagon_0", {}, 60},
+    {"wagon_1", {{"MAIN_AREA", 1}, {"WAGON_REG_1", 1}, {"MISSION_ACHIEVEMENT_7_0", 1}}, 60},
+    {"wagon_2", {{"MAIN_AREA", 2}, {"WAGON_REG_2", 1}, {"MISSION_ACHIEVEMENT_7_1", 1}}, 60},
     {"wagon_3", {{"MAIN_AREA", 3}, {"WAGON_REG_3", 1}, {"OPEN_ONSEN", 1}, {"MISSION_ACHIEVEMENT_7_2", 1}}, 60},
+    {"wagon_4", {{"MAIN_AREA", 4}, {"WAGON_REG_4", 1}, {"OPEN_SKY_TERRACE", 1}, {"MISSION_ACHIEVEMENT_7_3", 1}}, 60},
     {"villa", {{"MAIN_PLACE", 1}, {"VILLA_REG", 1}, {"VILLA_UNLOCK_SPACE", 8}}, 60},
 };
 

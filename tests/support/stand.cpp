@@ -65,9 +65,9 @@ Ref<FieldFlyer> OpenStreet(Player& player) {
   return AwaitScreen<FieldFlyer>(player);
 }
 
-Ref<FieldHarvest> OpenStrawberryField(Player& player) {
-  if (!player.FindButton("HarvestStrawberry")) PressWorkButton(player, "Harvest");
-  PressWhenShown(player, "HarvestStrawberry");
+Ref<FieldHarvest> OpenField(Player& player, std::string_view button) {
+  if (!player.FindButton(button)) PressWorkButton(player, "Harvest");
+  PressWhenShown(player, button);
   return AwaitScreen<FieldHarvest>(player);
 }
 

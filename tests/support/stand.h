@@ -18,7 +18,9 @@ StoreData& Wagon();
 // These tap the main dog first if its bar is not up, and wait until the frame is open.
 Ref<FieldCooking> OpenKitchen(Player& player);
 Ref<FieldFlyer> OpenStreet(Player& player);
-Ref<FieldHarvest> OpenStrawberryField(Player& player);
+// `button` names the field's button on the harvest bar.
+Ref<FieldHarvest> OpenField(Player& player, std::string_view button);
+inline Ref<FieldHarvest> OpenStrawberryField(Player& player) { return OpenField(player, "HarvestStrawberry"); }
 // Presses the back key and waits until the screen has gone.
 void CloseScreen(Player& player);
 

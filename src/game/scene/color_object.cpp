@@ -1,14 +1,22 @@
 #include "game/scene/color_object.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kobalune {
 
 namespace {
 
-// Pure colours glare beside the pastel scenery, so no channel of a paint is shown darker than this.
+// Pure colours glare beside the pastel scenery, so white is mixed in until no channel is darker than this.
 constexpr float kDarkest = 0.42F;
 
 Color Softened(Color paint) {
-  return {std::max(paint.r, kDarkest), std::max(paint.g, kDarkest), std::max(paint.b, kDarkest), paint.a};
+  const float darkest = std::min({paint.r, paint.g, paint.b});
+  if (darkest >= kDarkest) return paint;
+  const auto whiten = [darkest](float channel) {
+    return std::lerp(channel, 1.0F, (kDarkest - darkest) / (1 - darkest));
+  };
+  return {whiten(paint.r), whiten(paint.g), whiten(paint.b), paint.a};
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ void FieldBrowser::PushedTab(int tab) {
   RemoveSelect();
   if (UIMission::MissionType() == UIMission::Type::Condition) UIMission::Close();
   current_tab = tab;
+  for (const Ref<ButtonObject>& button : Owner()->Child("Tab")->Gather<ButtonObject>()) {
+    button->SetFace(button->id == tab ? "butter" : "cream");
+  }
   const ScrollData& list = GetScrollData();
   if (kind == StockType::Furniture && !list.groups.empty()) scroller->point_top = list.groups.front().y;
   scroller->SetContents(list);

@@ -199,6 +199,9 @@ TEST_F(Villa, EverybodyMakesWayForFurnitureAndComesBack) {
     ASSERT_TRUE(Placed(FurnitureType::Chair, 2));
     EXPECT_EQ(Placed(FurnitureType::Chair, 2)->territory->type, TerritoryType::VillaHouseFront);
     Press(player, "MakeoverFinished");
+    player.Wait(1);
+    CloseScreen(player);
+    EXPECT_TRUE(player.FindButton("LockVillaSpace"));
     const List<Ref<Character>>& dogs = Manager::instance->dogs;
     const auto is_home = [](Ref<Character> dog) { return IsAt(dog, TerritoryType::VillaHouse); };
     ASSERT_SOON(player, std::all_of(dogs.begin(), dogs.end(), is_home), 60);

@@ -9,6 +9,7 @@
 #include "game/ui/ui.h"
 #include "game/ui/ui_bottom_contents.h"
 #include "game/ui/ui_mission.h"
+#include "support/pupil.h"
 #include "support/staff.h"
 
 namespace kobalune {
@@ -21,6 +22,7 @@ void Achieve(StoredValues& save, MissionCategory category, int count) {
 // A player in the countryside who has staff enough for any area, and has been to those up to `last_area`.
 StoredValues TravellerSave(int last_area) {
   StoredValues save = SeasonedSave();
+  save["REVIEW"] = 1;
   Achieve(save, MissionCategory::Jobs, MissionData::ItemMax[MissionCategory::Jobs]);
   Achieve(save, MissionCategory::Store, last_area);
   for (int area = 1; area <= last_area; ++area) save[fmt::format("WAGON_REG_{}", area)] = 1;
@@ -34,10 +36,9 @@ void OpenMap(Player& player) {
 }
 
 void DismissCelebration(Player& player) {
-  ASSERT_SOON(player, player.FindButton("CloseMission"), 10);
-  player.Wait(3);
-  player.Back();
-  ASSERT_SOON(player, !UIMission::IsOpen(), 5);
+  ASSERT_SOON(player, UIMission::MissionType() == UIMission::Type::Completed, 10);
+  for (int taps = 0; taps < 40 && UIMission::IsOpen(); ++taps) FollowTheFinger(player);
+  ASSERT_FALSE(UIMission::IsOpen());
   player.Wait(1);
 }
 
@@ -94,7 +95,7 @@ void SellLocalCrepe(Player& player, const AreaCase& place) {
 
 void Recover(Player& player, WorkerStatus need, const std::function<void()>& remedy) {
   int& level = Manager::instance->main_dog->Record().status[need];
-  level = 10;
+  level = 0;
   remedy();
   ASSERT_SOON(player, level >= 100, 90) << EnumName(need);
   player.Wait(5);
@@ -188,6 +189,7 @@ TEST_F(Map, OpensAPendingPadlockOnceAndDropsUnlocksThatHaveNone) {
   options.settings = TravellerSave(Area::TOWN);
   Play([](Player& player) {
     const auto queue_harbor = [] { UIBottomContents::PendingUnlock({MissionCategory::Store, 0}); };
+    ASSERT_TRUE(WaitForWagon(player));
     queue_harbor();
     OpenMap(player);
     EXPECT_TRUE(FieldMap::Current()->lock_area[Area::HARBOR]);

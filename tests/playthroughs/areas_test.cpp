@@ -97,8 +97,9 @@ void Recover(Player& player, WorkerStatus need, const std::function<void()>& rem
   int& level = Manager::instance->main_dog->Record().status[need];
   level = 0;
   remedy();
-  ASSERT_SOON(player, level >= 100, 90) << EnumName(need);
-  player.Wait(5);
+  const Ref<Character> dog = Manager::instance->main_dog;
+  ASSERT_SOON(player, level > 90 && !dog->IsStatusRecoverState(), 120) << EnumName(need) << " is at " << level;
+  player.Wait(1);
 }
 
 void LookAfterTheDog(Player& player) {

@@ -87,7 +87,8 @@ TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable,
-                         testing::Values(Career{"New", [] { return StoredValues(); }}, Career{"Middle", MiddleSave}),
+                         testing::Values(Career{"New", [] { return StoredValues(); }}, Career{"Middle", MiddleSave},
+                                         Career{"Finished", FinishedSave}),
                          [](const auto& each) { return each.param.name; });
 
 using Mistreated = Playthrough;

@@ -1,23 +1,11 @@
 #include "game/scene/color_object.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace kobalune {
-
 namespace {
 
-// Pure colours glare beside the pastel scenery, so white is mixed in until no channel is darker than this.
-constexpr float kDarkest = 0.42F;
-
-Color Softened(Color paint) {
-  const float darkest = std::min({paint.r, paint.g, paint.b});
-  if (darkest >= kDarkest) return paint;
-  const auto whiten = [darkest](float channel) {
-    return std::lerp(channel, 1.0F, (kDarkest - darkest) / (1 - darkest));
-  };
-  return {whiten(paint.r), whiten(paint.g), whiten(paint.b), paint.a};
-}
+// The green that the town's wagon comes in would glare beside the scenery, so it is shown as teal.
+constexpr Color kTownGreen{0, 0.657F, 0};
+constexpr Color kTeal{0.345F, 0.718F, 0.616F};
 
 }  // namespace
 
@@ -29,7 +17,8 @@ void ColorObject::Declare(Fields& fields) {
 }
 
 void ColorObject::SetColor(Color color) {
-  Owner()->Get<SpriteRenderer>()->color = color == Color() ? unpainted : Softened(color);
+  if (color == kTownGreen) color = kTeal;
+  Owner()->Get<SpriteRenderer>()->color = color == Color() ? unpainted : color;
 }
 
 }  // namespace kobalune

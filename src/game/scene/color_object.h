@@ -11,7 +11,7 @@ class ColorObject : public Component {
 
   void Declare(Fields& fields) override;
 
-  void SetColor(Color color) ;
+  void SetColor(Color color);
 
   Type type = Type::None;
   // Shown in place of pure white, the colour of a part that has never been painted.

@@ -37,7 +37,9 @@ void Use(Player& player, Ref<Furniture> piece) {
   ASSERT_SOON(player, dog->furniture_spot && dog->furniture_spot->furniture == piece, 2);
   EXPECT_EQ(dog->pose, piece->type == Bed ? Pose::Sleep_1 : piece->type == Chair ? Pose::Sitting_1 : Pose::Shower_1);
   EXPECT_EQ(dog->dir, piece->type == Shower ? Dir::Down : piece->dir);
-  if (piece->type != Chair) ASSERT_SOON(player, piece->IsOpenSpot(), 20);
+  if (piece->type != Chair) {
+    ASSERT_SOON(player, piece->IsOpenSpot(), 20);
+  }
   player.Wait(0.5);
   CarryDogTo(player, {-0.7F, 0.7F});
   ASSERT_TRUE(piece->IsOpenSpot());

@@ -27,27 +27,39 @@ class DISABLED_Screenshots : public Playthrough {
   }
 };
 
+void WaitForBaking(Player& player) {
+  const auto baking = [] {
+    return Wagon().plates[0].cook_crepe.state != CrepeState::NONE && Wagon().order_customer.Count() > 1;
+  };
+  ASSERT_TRUE(player.WaitUntil(baking, 900));
+  player.Wait(2);
+}
+
 TEST_F(DISABLED_Screenshots, Title) {
   Play([](Player& player) { player.Shot("title.png"); });
 }
 
 TEST_F(DISABLED_Screenshots, Countryside) {
-  PutInQueue(options.settings, 4);
-  TakeAfter("countryside", [](Player&) {});
+  PutInQueue(options.settings, 12);
+  StockFridge(options.settings, 0, FoodType::STRAWBERRY, 9);
+  TakeAfter("countryside", WaitForBaking);
 }
 
 TEST_F(DISABLED_Screenshots, Kitchen) {
   PutInQueue(options.settings, 16);
   for (const FoodType food : EnumValues<FoodType>()) StockFridge(options.settings, ToInt(food), food, 9);
   TakeAfter("kitchen", [](Player& player) {
+    WaitForBaking(player);
     OpenKitchen(player);
-    player.Wait(8);
+    for (const int plate : {1, 2}) Bake(player, plate);
+    Top(player, 1, 0);
+    player.Wait(0.5);
   });
 }
 
 TEST_F(DISABLED_Screenshots, Harbor) {
   options.settings["MAIN_AREA"] = int{Area::HARBOR};
-  TakeAfter("harbor", [](Player&) {});
+  TakeAfter("harbor", WaitForBaking);
 }
 
 TEST_F(DISABLED_Screenshots, SpaAtNight) {

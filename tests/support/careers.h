@@ -20,6 +20,7 @@ inline StoredValues FinishedSave() {
   StoredValues save = VeteranSave();
   save.merge(StoredValues{
       {"COIN", 900'000}, {"TOTAL_COIN", 1'000'000}, {"TOTAL_CUSTOMER", 60'000}, {"BONE", 5000}, {"VILLA_REG", 1}});
+  save["RUNNING_TIME"] = 90'000;
   for (int area = 0; area < Area::MAX; ++area) AddStaff(save, area, {3 * area + 1, 3 * area + 2, 3 * area + 3});
   return save;
 }

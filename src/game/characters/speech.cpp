@@ -73,9 +73,18 @@ void Speech::TypeLetter() {
 }
 
 void Speech::ShowIfFitting() {
-  if (!mask_corner) return;
+  if (!mask_corner) return TurnFromTheEdge();
   bg->enabled = mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size));
   text->text = bg->enabled ? typing_text.substr(0, length) : "";
+}
+
+// In the open, a balloon that would run off the right of the screen goes to its figure's other side.
+void Speech::TurnFromTheEdge() {
+  const Ref<Camera> camera = Camera::Main();
+  if (bg->flip_x || Owner()->layer != Layer::Default || !camera) return;
+  if (camera->WorldToScreen(bg->WorldBounds().max).x <= Screen::Size().x) return;
+  Owner()->position.x = -Owner()->position.x;
+  SetOpposite();
 }
 
 // The letters appear from the left, at the place that leaves the whole saying in the middle.

@@ -53,6 +53,7 @@ class Speech final : public Component {
   static Ref<Speech> Make(Ref<Manager> manager, Ref<Object> parent);
   void TypeLetter();
   void ShowIfFitting();
+  void TurnFromTheEdge();
   void CentreText();
 
   Ref<Manager> m;

@@ -27,6 +27,15 @@ Ref<CharacterMannequin> CharacterMannequin::CreateMannequin(Ref<Manager> manager
   return figure;
 }
 
+Ref<CharacterMannequin> CharacterMannequin::CreateForShow(Ref<Manager> screen, const ClothesSet& outfit, int order) {
+  const Ref<CharacterMannequin> figure = CreateMannequin(screen, 0, outfit);
+  figure->CustomMask(MaskMode::Inside, MaterialType::CharacterNoLighting, Layer::Field);
+  figure->touch->Owner()->SetActive(false);
+  figure->shadow->order = order;
+  figure->SetOrderInLayer(order + 1);
+  return figure;
+}
+
 Template CharacterMannequin::GetClothesPrefab(BodyPart slot) const { return PrefabData::GetMannequinClothes(slot); }
 
 }  // namespace kobalune

@@ -8,6 +8,8 @@ namespace kobalune {
 class CharacterMannequin final : public Character {
  public:
   static Ref<CharacterMannequin> CreateMannequin(Ref<Manager> manager, int look, const ClothesSet& outfit);
+  // One that is only looked at, inside a screen's window, drawn from `order` up.
+  static Ref<CharacterMannequin> CreateForShow(Ref<Manager> screen, const ClothesSet& outfit, int order);
 
   void Update() override {}
   Template GetClothesPrefab(BodyPart slot) const override;

@@ -71,7 +71,8 @@ void ClothesHead::SetSprite() {
 BodyPart ClothesHead::HeadBeforeOrderParts(Pose pose, Dir dir) const {
   const bool from_behind = dir == Dir::Up;
   if (pose == Pose::Sleep_1) return BodyPart::Bangs;
-  if (kUnderBangs.Contains(id)) return BodyPart::Ear_R;
+  // From the side the left ear is the nearer one, and must not cut through a brim.
+  if (kUnderBangs.Contains(id)) return from_behind || dir == Dir::Down ? BodyPart::Ear_R : BodyPart::Ear_L;
   if (id == kHangsDownBack) return from_behind ? BodyPart::Foot_L : BodyPart::Bangs;
   if (id == kCoversFace) return from_behind ? BodyPart::Bangs : BodyPart::Tongue;
   return pose == Pose::Carry_1 && from_behind ? BodyPart::Body : BodyPart::Bangs;

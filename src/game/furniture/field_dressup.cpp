@@ -28,7 +28,7 @@ void FieldDressup::Init(Ref<Manager> host) {
   FieldBrowser::Init(host);
   dressup = Open(Type::DressUpDog, host, 1).As<FieldDressupDog>();
   dressup->dressup = this;
-  Sound::PlayBgm(Type::DressUp, true);
+  Sound::PlayBgm(Type::Clothes, true);
 }
 
 void FieldDressup::Post() {

@@ -64,7 +64,8 @@ void Tutorial::Update() {
   if (lesson) return StepLesson();
   if (shop_opening_due) return EventShopOpening();
   if (!achieved_mission.empty()) return ShowNextReport();
-  if (Data::instance->tap_dog == 0) OperationAfterTutorial();
+  if (Data::instance->tap_dog == 0) return OperationAfterTutorial();
+  guide->TeachDressing();
 }
 
 void Tutorial::StepLesson() {

@@ -2,6 +2,8 @@
 
 #include "game/characters/character.h"
 #include "game/data/data.h"
+#include "game/furniture/field_dressup.h"
+#include "game/furniture/field_dressup_dog.h"
 #include "game/furniture/furniture.h"
 #include "game/kitchen/crepe.h"
 #include "game/kitchen/field_cooking.h"
@@ -123,6 +125,13 @@ void TutorialGuide::TeachRest(FurnitureType furniture) {
 }
 
 void TutorialGuide::PointAtMainDog() { PointAt(UI::MainDog()->Owner(), kOnFigure); }
+
+void TutorialGuide::TeachDressing() {
+  const Ref<FieldDressup> browser = UI::GetField().As<FieldDressup>();
+  const Ref<FieldDressupDog> room = browser && browser->state == Field::State::Running ? browser->dressup : nullptr;
+  if (Data::instance->dress_up != 0 || !room || room->dogs.empty()) return RemoveFinger();
+  DragOnto(room->dogs.front()->Owner(), kOnFigure, room->Owner()->Child("DressUp/spot")->ToWorld(kOnFigure));
+}
 
 void TutorialGuide::PointAtWork(WorkType work) {
   const Ref<ButtonObject> button = UI::GetUIBottomContents()->GetWorkButton(work);

@@ -15,6 +15,8 @@ class TutorialGuide : public Component {
   // Looks at where the player is, and points at the next thing to do. Called each frame.
   void Teach(MissionSet lesson);
   void PointAtMainDog();
+  // Until a staff dog has once been in the dressing room's booth, the finger drags one there.
+  void TeachDressing();
   void RemoveFinger();
   // While locked, only the first plate can be used, and the trash takes nothing but a burnt crepe.
   void SetKitchenLocked(bool locked);

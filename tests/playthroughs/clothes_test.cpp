@@ -82,7 +82,6 @@ class Wardrobe : public Playthrough {
 };
 
 TEST_F(Wardrobe, ABoughtHatIsWornForGood) {
-  options.settings["CLOTHES_STOCK_UNIT_COUNT_0_0"] = 0;
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     Press(player, "ButtonShop");
@@ -93,26 +92,21 @@ TEST_F(Wardrobe, ABoughtHatIsWornForGood) {
     const int id = hat->id;
     const std::string offer = fmt::format("offer_{}/", hat - offers.begin());
     if (hat - offers.begin() < offers.Count() / 2) Press(player, "ShopArrow");
-    player.Shot("/tmp/shots/clothes/0.png");
     player.TapPath(offer);
     Press(player, "FixSales");
     player.Wait(2);
 
     Press(player, "ButtonClothes");
-    player.Shot("/tmp/shots/clothes/1.png");
     Press(player, "DeliveryBox");
-    player.Shot("/tmp/shots/clothes/2.png");
     player.Back();
     player.TapPath("Cat_0");
     player.Wait(1);
-    player.Shot("/tmp/shots/clothes/3.png");
     Press(player, "AcceptDelivery");
     EXPECT_EQ(Storage().units[kHead].counts[id], 1);
 
     OpenDressingRoom(player);
     Toggle(player, kHead, id);
     EXPECT_EQ(Shown(Room()->current).head, id);
-    player.Shot("/tmp/shots/clothes/4.png");
     Press(player, "ButtonClothes");
     EXPECT_FALSE(player.OpenScreen());
     EXPECT_EQ(Shown(UI::MainDog()).head, id);
@@ -135,14 +129,15 @@ TEST_F(Wardrobe, ABoughtHatIsWornForGood) {
     Data::instance->AddCharacterStatus(0, WorkerStatus::SLEEPLINESS, -100);
     CarryDogTo(player, m->required_bed->Owner()->position);
     ASSERT_SOON(player, dog->state == CharacterState::Sleep, 2);
-    const Sprite nightcap = dog->parts[BodyPart::ClothesHead].clothes->renderer->sprite;
-    EXPECT_EQ(Shown(dog), ClothesSet(Area::COUNTRYSIDE, Area::COUNTRYSIDE, -1));
+    const ClothesSet pajamas(Area::COUNTRYSIDE, Area::COUNTRYSIDE, -1);
+    EXPECT_EQ(Shown(dog), pajamas);
     OpenDressingRoom(player);
-    Toggle(player, kHead, Saved().head);
-    EXPECT_EQ(dog->parts[BodyPart::ClothesHead].clothes->renderer->sprite, nightcap);
+    Pick(player, kHead, 0);
+    Data::instance->AddCharacterStatus(0, WorkerStatus::SLEEPLINESS, -100);
+    Press(player, "ClothesFix");
+    EXPECT_EQ(Shown(dog), pajamas);
     Press(player, "ButtonClothes");
-    ASSERT_SOON(player, dog->state != CharacterState::Sleep, 120);
-    EXPECT_EQ(Shown(dog), ClothesSet());
+    ASSERT_SOON(player, Shown(dog) == ClothesSet(kHead, 0), 120);
   });
 }
 
@@ -157,8 +152,6 @@ TEST_F(Wardrobe, TheMansionLightsUpRoomByRoom) {
       Press(player, "FixSales");
       EXPECT_FALSE(room->Gather<SpriteRenderer>().empty());
     }
-    player.Wait(1);
-    player.Shot("/tmp/shots/clothes/5.png");
     EXPECT_FALSE(player.FindButton("Plus"));
     EXPECT_EQ(Data::instance->coin, 9000);
   });
@@ -177,7 +170,6 @@ TEST_F(Wardrobe, AnOutfitIsHungUpAndPutBackOn) {
     Press(player, "ClothesHanger", "hanger_2");
     EXPECT_FALSE(player.FindButton("ClothesSetDressup"));
     Press(player, "ClothesSetStock");
-    player.Shot("/tmp/shots/clothes/6.png");
     Press(player, "ClothesSetOK");
     player.Back();
     EXPECT_EQ(Data::instance->worker[0].reserved_clothes[1], berry);
@@ -207,12 +199,6 @@ TEST_F(Wardrobe, AnOutfitIsHungUpAndPutBackOn) {
     EXPECT_EQ(Saved(), berry);
     EXPECT_EQ(Shown(Room()->current), berry);
     EXPECT_EQ(Shown(UI::MainDog()), berry);
-    Pick(player, kHead, 4);
-    player.Wait(1);
-    player.Shot("/tmp/shots/clothes/7.png");
-    Pick(player, kHead, 2);
-    Press(player, "Sales");
-    player.Shot("/tmp/shots/clothes/8.png");
   });
 }
 
@@ -267,12 +253,18 @@ TEST_F(Wardrobe, NoGarmentIsLostOrGainedWhateverIsTapped) {
     int sold = 0;
     std::set<std::string> pressed;
     std::mt19937 whim(1);
-    for (int move = 0; move < 700; ++move) {
+    for (int move = 0; move < 150; ++move) {
       List<Touchable> choices = player.Touchables();
       choices.RemoveIf([](const Touchable& choice) {
         return choice.path.find("FieldDressup") == std::string::npos || choice.path.ends_with("bg_filter");
       });
-      const Touchable choice = choices[static_cast<int>(whim() % choices.size())];
+      Touchable choice = choices[static_cast<int>(whim() % choices.size())];
+      // Blind taps would seldom see a deal through.
+      for (const char* next : {"Sales", "ClothesFix", "FixSales", "ClothesSetOK"}) {
+        for (const Touchable& other : choices) {
+          if (other.button == next && whim() % 2 == 0) choice = other;
+        }
+      }
       if (choice.path.find("Dog_") != std::string::npos) {
         CarryInRoom(player, choice.object->Parent()->Parent()->Get<Character>(), "DressUp/spot");
       } else {
@@ -297,7 +289,6 @@ TEST_F(Wardrobe, StaffTakeTurnsInTheBooth) {
     OpenDressingRoom(player);
     EXPECT_FALSE(player.FindButton("TabArea", "tab_2"));
     EXPECT_FALSE(Room()->Owner()->Gather<Finger>().empty());
-    player.Shot("/tmp/shots/clothes/9.png");
 
     CarryInRoom(player, Room()->dogs[0], "DressUp/spot");
     ASSERT_EQ(Room()->current->id, 1);

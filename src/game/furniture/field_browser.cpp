@@ -81,13 +81,17 @@ void FieldBrowser::ShowControls(bool shown) {
   scroller->SetEnabled(shown);
 }
 
+void FieldBrowser::MarkTab(Ref<Object> row, int tab) {
+  for (const Ref<ButtonObject>& button : row->Gather<ButtonObject>()) {
+    button->SetFace(button->id == tab ? "butter" : "cream");
+  }
+}
+
 void FieldBrowser::PushedTab(int tab) {
   RemoveSelect();
   if (UIMission::MissionType() == UIMission::Type::Condition) UIMission::Close();
   current_tab = tab;
-  for (const Ref<ButtonObject>& button : Owner()->Child("Tab")->Gather<ButtonObject>()) {
-    button->SetFace(button->id == tab ? "butter" : "cream");
-  }
+  MarkTab(Owner()->Child("Tab"), tab);
   const ScrollData& list = GetScrollData();
   if (kind == StockType::Furniture && !list.groups.empty()) scroller->point_top = list.groups.front().y;
   scroller->SetContents(list);

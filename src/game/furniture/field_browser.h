@@ -22,6 +22,8 @@ class FieldBrowser : public Field {
   void CompletedOpen(bool first) override;
   void Close(bool immediate) override;
 
+  // Colours the chosen one of a row of tabs.
+  static void MarkTab(Ref<Object> row, int tab);
   void PushedTab(int tab);
   // Drops the selection, and any sale of it.
   virtual void RemoveSelect();

@@ -96,6 +96,7 @@ Ref<CharacterOnStand> FieldDressupDog::CreateDressup(int worker_id, TerritoryTyp
 void FieldDressupDog::ChangeArea(int place) {
   if (current && current != main_dog) SetCurrent({});
   for (const Ref<Character>& dog : std::exchange(dogs, {})) RemoveCharacter(dog);
+  FieldBrowser::MarkTab(Owner()->Child("Tab"), place);
   const bool is_villa = place == kVillaTab;
   for (const int id : is_villa ? data->villa_data.visit_list : data->store_data[place].visit_parttimer) {
     dogs.push_back(CreateDressup(id, TerritoryType::FieldOutside));

@@ -283,6 +283,8 @@ TEST_F(Wardrobe, NoGarmentIsLostOrGainedWhateverIsTapped) {
 TEST_F(Wardrobe, StaffTakeTurnsInTheBooth) {
   AddStaff(options.settings, 0, {1, 2, 3, 14});
   AddStaff(options.settings, 1, {5});
+  options.settings.merge(
+      StoredValues{{"VILLA_REG", 1}, {"WORKER_LEVEL_6", 3}, {"WORKER_PLACE_6", 1}, {"VILLA_VISIT_0", 6}});
   Store(kHead, 1, 2);
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
@@ -308,6 +310,10 @@ TEST_F(Wardrobe, StaffTakeTurnsInTheBooth) {
     EXPECT_EQ(Saved(5).head, 1);
     CarryInRoom(player, Room()->current, "Outside/Exit_0");
     EXPECT_FALSE(Room()->current);
+
+    Press(player, "TabArea", "tab_5");
+    ASSERT_EQ(Room()->dogs.Count(), 1);
+    EXPECT_EQ(Room()->dogs[0]->id, 6);
   });
 }
 

@@ -137,6 +137,18 @@ TEST_F(Figures, ACarriedCustomerResumesItsErrandOrVanishesQuietly) {
     EXPECT_EQ(walker->state, CharacterState::CrepeBuy);
     EXPECT_EQ(Wagon().customers[3].request_food, FoodType::FISH);
 
+    const Ref<Character> dog = Manager::instance->main_dog;
+    const std::function<void()> interruptions[] = {[&] { dog->SetStateStay(Pose::Stay_1, Dir::Down, -1); },
+                                                   [&] { dog->SetEnabled(false); }};
+    for (const auto& interrupt : interruptions) {
+      PickUp(player, dog);
+      EXPECT_TRUE(IsLooping(player, SeType::Carry));
+      interrupt();
+      EXPECT_FALSE(IsLooping(player, SeType::Carry));
+      player.Up();
+      player.Wait(0.5);
+    }
+
     walker->CatchCrepe(OrderKind::CREPE, true);
     PickUp(player, walker);
     EXPECT_TRUE(IsLooping(player, SeType::Carry));
@@ -144,6 +156,49 @@ TEST_F(Figures, ACarriedCustomerResumesItsErrandOrVanishesQuietly) {
     player.Step(2);
     EXPECT_FALSE(IsLooping(player, SeType::Carry));
     player.Up();
+  });
+}
+
+TEST_F(Figures, ADogWhoseGoalVanishesRestsThereOrAsksAgainOrStands) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Character> dog = Manager::instance->main_dog;
+    const auto walk_to_nothing = [&](Purpose errand) {
+      static constexpr Vec2 kGoal{-0.7F, -0.75F};
+      CarryDogTo(player, {-0.7F, -0.6F});
+      dog->SetTemporaryNode(errand, kGoal);
+      dog->ReleaseNode();
+      ASSERT_SOON(player, Distance(dog->Position(), kGoal) < 0.005F, 10);
+      player.Step(2);
+    };
+    walk_to_nothing(Purpose::Trash);  // only the kitchen has one
+    EXPECT_EQ(dog->GetPurpose(), Purpose::None);
+    EXPECT_EQ(dog->state, CharacterState::Stay);
+
+    walk_to_nothing(Purpose::Wagon);
+    ASSERT_SOON(player, dog->territory->type == TerritoryType::Wagon && dog->node, 70);
+
+    dog->Record().status[WorkerStatus::SLEEPLINESS] = 0;
+    walk_to_nothing(Purpose::Sleep);
+    EXPECT_EQ(dog->state, CharacterState::Sleep);
+  });
+}
+
+TEST_F(Figures, AWalkerStepsAsideOnlyOntoFreeGround) {
+  HireFor(options.settings, 1, SkillType::NONE);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Character> dog = Manager::instance->main_dog;
+    CarryDogTo(player, {-0.7F, -0.6F});
+    // Going up with somebody ahead, it turns right. At the second place the wagon is there.
+    for (const auto& [x, steps_aside] : {std::pair(-0.6F, true), std::pair(-0.47F, false)}) {
+      dog->SetPosition({x, -0.7F});
+      dog->avoid.Clear();
+      dog->SetStateMove({x, -0.6F});
+      StaffDog(1)->SetPosition({x - 0.03F, -0.65F});
+      dog->OccurCollisionEnter({}, StaffDog(1), {});
+      EXPECT_EQ(dog->avoid.enabled, steps_aside) << x;
+    }
   });
 }
 

@@ -86,5 +86,25 @@ TEST_F(FirstRun, ACarriedCandidateStaysInTheRoomAndCanStillBeChosen) {
   });
 }
 
+TEST_F(FirstRun, CandidatesStrollButDoNotStandInEachOthersWay) {
+  Play([](Player& player) {
+    ASSERT_SOON(player, SelectDog::instance, 2);
+    const List<Ref<Character>>& dogs = SelectDog::instance->dogs;
+    const Vec2 first_place = dogs[0]->Position();
+    int hidden = 0;
+    for (int second = 0; second < 120; ++second) {
+      player.Wait(1);
+      for (int a = 0; a < dogs.Count(); ++a) {
+        for (int b = 0; b < a; ++b) {
+          const bool stand = dogs[a]->state == CharacterState::Stay && dogs[b]->state == CharacterState::Stay;
+          if (stand && Distance(dogs[a]->Position(), dogs[b]->Position()) < 0.2F) ++hidden;
+        }
+      }
+    }
+    EXPECT_LT(hidden, 3);
+    EXPECT_NE(dogs[0]->Position(), first_place);
+  });
+}
+
 }  // namespace
 }  // namespace kobalune

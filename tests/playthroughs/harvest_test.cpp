@@ -4,6 +4,7 @@
 #include "game/data/data.h"
 #include "game/kitchen/field_harvest.h"
 #include "game/kitchen/fridge.h"
+#include "game/scene/route_node.h"
 #include "game/ui/ui_mission.h"
 #include "support/playthrough.h"
 #include "support/stand.h"
@@ -65,7 +66,8 @@ TEST_F(StrawberryField, StaffFillTheirBasketsWhileOthersComeAndGo) {
     EXPECT_TRUE(Manager::instance->_getCharacter(CharacterType::Dog, 1)->IsEnabled());
 
     const Ref<Character> carried = field.workers[0].dog;
-    ASSERT_SOON(player, field.workers[0].target && player.Reach(carried->Owner()), 10);
+    ASSERT_SOON(player, field.workers[0].target_node && player.Reach(carried->Owner()), 10);
+    EXPECT_EQ(field.workers[0].target_node->units[0].id, carried->id) << "not its place in the list";
     player.Drag(carried->Owner(), player.PointOver(field.Owner()));
 
     for (const int id : {2, 3}) {

@@ -293,19 +293,35 @@ TEST_F(Kitchen, ACookTakesABurntCrepeToTheTrashEvenWhenCarriedOffOnTheWay) {
   });
 }
 
-TEST_F(Kitchen, ACookDoesNotBringASecondCrepeToACustomerWhomThePlayerHasServed) {
-  Order(2, FoodType::STRAWBERRY, DrinkType::Milk);  // With no milk here, the customer stays.
+TEST_F(Kitchen, ACookEatsACrepeThatThePlayerHasMadeNeedlessAndGoesOnToTheDrinks) {
+  UnlockDispenser(options.settings, 0);
+  Order(2, FoodType::STRAWBERRY);
   HireFor(options.settings, 1, SkillType::COOKING, StaffState::COOKING);
   Cook([](Player& player, FieldCooking& kitchen) {
     ASSERT_SOON(player, !kitchen.workers.empty() && kitchen.workers[0].target_customer == 2, 40);
+    Data::instance->SetRequestDrink(0, 2, DrinkType::Cola);
     Wagon().plates[1].cook_crepe = {{}, CrepeState::COMPLETE, FoodType::STRAWBERRY};
     player.Step();
     Sell(player, 1, 2);
     ASSERT_EQ(Coins(), 10);
-    player.Wait(8);
+    ASSERT_SOON(player, Data::instance->worker[1].state == StaffState::CREPE_EATING, 8);
     EXPECT_EQ(Coins(), 10);
-    EXPECT_EQ(kitchen.workers[0].target_customer, -1);
-    EXPECT_EQ(kitchen.GetTakingCrepe(), 1);
+    ASSERT_SOON(player, Coins() == 15, 40);
+  });
+}
+
+TEST_F(Kitchen, HalfAnOrderPaidInAnotherAreaShowsNoPaymentHere) {
+  Order(0, FoodType::STRAWBERRY);
+  Cook([](Player& player, FieldCooking& /*kitchen*/) {
+    StoreData& town = Data::instance->store_data[Area::TOWN];
+    town.order_customer = {0};
+    town.plates[0].wait_chara = 0;
+    town.customers[0] = Wagon().customers[0];
+    Data::instance->SetRequestDrink(Area::TOWN, 0, DrinkData::GetDrinkType(Area::TOWN, 0));
+    ParttimeManager::GiftCrepeConfirmCustomer(Area::TOWN, 0, 1, 0, FoodType::STRAWBERRY);
+    EXPECT_EQ(town.stock_sales, 10);
+    player.Wait(4);
+    EXPECT_EQ(ShownCoins(), 0);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "game/scene/loading.h"
 
 #include "game/scene/help_pages.h"
+#include "game/scene/touch_manager.h"
+#include "game/ui/ui_mission.h"
 #include "support/place.h"
 
 namespace kobalune {
@@ -58,6 +60,18 @@ TEST_F(SceneChange, HelpPagesComeBackUntilTheyAreReadToTheEnd) {
     player.TapPath("ok_button");
     ASSERT_TRUE(WaitForWagon(player));
     EXPECT_EQ(player.GetInt("HELP_ANIM"), 0);
+  });
+}
+
+TEST_F(SceneChange, APopupThatOpensUnderTheTilesKeepsTheTouches) {
+  // The villa has no arrival show that would keep them anyway.
+  options.settings.merge(StoredValues{{"MAIN_PLACE", 1}, {"VILLA_REG", 1}});
+  Play([](Player& player) {
+    ASSERT_SOON(player, Loading::state == Loading::State::Hide, 5);
+    Manager::instance->tm->SetMode(TouchManager::OccupiedMode);
+    UIMission::Completed(Manager::instance, {MissionCategory::Store, 0}, {});
+    ASSERT_SOON(player, Loading::state == Loading::State::None, 2);
+    EXPECT_EQ(Manager::instance->tm->mode, TouchManager::OccupiedMode);
   });
 }
 

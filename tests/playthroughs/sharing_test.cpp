@@ -1,6 +1,6 @@
 #include "game/services/review.h"
 #include "support/addresses.h"
-#include "support/place.h"
+#include "support/staff.h"
 
 namespace kobalune {
 namespace {
@@ -64,6 +64,22 @@ TEST_F(Sharing, TheReviewIsAskedOnce) {
     ASSERT_TRUE(WaitForWagon(player));
     OpenAndCloseTheSettings(player);
     EXPECT_FALSE(Review::instance);
+  });
+}
+
+TEST_F(Sharing, TheReviewIsNotOfferedOverAScreenThatReplacesAStorage) {
+  options.settings = VeteranSave();
+  options.settings.erase("REVIEW");
+  options.settings["TOTAL_COIN"] = 1000;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (const char* button : {"ButtonFurniture", "ButtonClothes", "ButtonFurniture"}) {
+      player.TapButton(button);
+      player.Wait(1.5);
+      ASSERT_FALSE(Review::instance) << button;
+    }
+    player.TapButton("ButtonFurniture");
+    EXPECT_TRUE(Review::instance);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/characters/character.h"
 #include "game/data/data.h"
 #include "game/kitchen/field_flyer.h"
+#include "game/scene/route_node.h"
 #include "game/scene/territory.h"
 #include "support/playthrough.h"
 #include "support/stand.h"
@@ -55,6 +56,10 @@ TEST_F(Street, StaffChasePassersByUntilTheyTireAndThenGoHome) {
     Data::instance->AddCharacterSleepiness(1, -1000);
     ASSERT_SOON(player, street.workers.Count() == 3, 40);
     EXPECT_TRUE(Manager::instance->_getCharacter(CharacterType::Dog, 1)->IsEnabled());
+
+    // Its place in the list has changed, but a target still goes by the dog's own id.
+    ASSERT_SOON(player, street.workers.back().target_node, 30);
+    EXPECT_EQ(street.workers.back().target_node->units[0].id, street.workers.back().dog->id);
 
     const int before = Data::instance->total_customer;
     ASSERT_SOON(player, Data::instance->total_customer >= before + 4, 60);

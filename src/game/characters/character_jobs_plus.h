@@ -11,6 +11,7 @@ class CharacterJobsPlus : public Character {
  public:
   static Ref<CharacterJobsPlus> CreateJobsPlus(Ref<FieldJobsPlus> screen, Type kind, int kind_id);
 
+  void Update() override;
   void OnCarry(Ref<TouchEvent> finger) override;
   void OnCarryEnd(Ref<TouchEvent> finger) override;
   void OnTouch(Ref<TouchEvent> finger) override;

@@ -17,6 +17,19 @@ namespace {
 constexpr Vec2 kGiftStart{0, 0.3F};
 constexpr Vec2 kGiftEnd{0, 0.1F};
 
+// Whether no crepe can be sold until somebody serves a drink, and no cook has a paw free for that.
+bool IsHeldUpByDrinks(const StoreData& wagon, const List<FieldCooking::WorkerInfo>& cooks) {
+  const auto wants_only_a_drink = [&wagon](int slot) {
+    return wagon.customers[slot].request_food == FoodType::NONE &&
+           wagon.customers[slot].request_drink != DrinkType::None;
+  };
+  const auto holds_crepe = [](const auto& cook) { return cook.crepe_food != FoodType::NONE; };
+  const List<int>& at_counters = wagon.order_customer;
+  return (wagon.wait_customer.empty() || at_counters.Count() == StoreData::PLATE_MAX) &&
+         std::all_of(at_counters.begin(), at_counters.end(), wants_only_a_drink) &&
+         std::all_of(cooks.begin(), cooks.end(), holds_crepe);
+}
+
 }  // namespace
 
 void FieldCooking::TakeCompleteCrepe(int worker_id, int plate_id) {
@@ -88,7 +101,7 @@ bool FieldCooking::StillWants(const WorkerInfo& worker) const {
                                              : customer.request_drink != DrinkType::None;
 }
 
-// With nobody to serve, a drink is poured away. A crepe is kept for the queue, or else eaten.
+// With nobody to serve, a drink is poured away. A crepe is kept while a taker may come, or else eaten.
 bool FieldCooking::SetTargetCustomer(WorkerInfo& worker) {
   const bool has_crepe = worker.crepe_food != FoodType::NONE;
   worker.target_customer = -1;
@@ -97,7 +110,7 @@ bool FieldCooking::SetTargetCustomer(WorkerInfo& worker) {
   if (worker.target_customer != -1) return true;
   if (!has_crepe) {
     ResumeCooking(worker);
-  } else if (CustomerManager::CountCustomer(area) == 0) {
+  } else if (CustomerManager::CountCustomer(area) == 0 || IsHeldUpByDrinks(Store(), workers)) {
     EatCrepe(worker);
   }
   return false;

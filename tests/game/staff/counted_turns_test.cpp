@@ -189,5 +189,14 @@ TEST_F(OffScreen, ACrepeThatNobodyWantsDoesNotHoldUpTheDrinks) {
   EXPECT_EQ(wagon.stock_sales, 15);
 }
 
+TEST_F(OffScreen, AMasterCookNibblesAsRarelyAsOneOfLevelFour) {
+  for (const int level : {4, 5}) {
+    dog.level = level;
+    int nibbles = 0;
+    for (int draw = 0; draw < 20'600; ++draw) nibbles += PM::IsEatOK(kArea, kDog) ? 1 : 0;
+    EXPECT_NEAR(nibbles, 100, 40) << "level " << level;
+  }
+}
+
 }  // namespace
 }  // namespace kobalune

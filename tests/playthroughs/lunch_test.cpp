@@ -92,5 +92,18 @@ TEST_F(Lunch, AStaffDogWhoseOrderIsDroppedPhonesAgain) {
   });
 }
 
+TEST_F(Lunch, TheCourierWaitsForADogWhoHasGoneToBed) {
+  Play([](Player& player) {
+    OrderLunch(player);
+    ASSERT_SOON(player, Services::CateringDriver()->GetPurpose() == Purpose::CateringArrive, 20);
+    MainDog()->Record().status[WorkerStatus::SLEEPLINESS] = 0;
+    CarryDogTo(player, Manager::instance->required_bed->Owner()->position);
+    ASSERT_EQ(MainDog()->state, CharacterState::Sleep);
+    ASSERT_SOON(player, Services::CateringDriver()->state == CharacterState::CateringArrive, 20);
+    EXPECT_EQ(MainDog()->state, CharacterState::Sleep);
+    ASSERT_SOON(player, MainDog()->Record().status[WorkerStatus::HUNGER] == 100, 90);
+  });
+}
+
 }  // namespace
 }  // namespace kobalune

@@ -143,5 +143,16 @@ TEST_F(Staff, AnotherAreasTakingsArriveEveryFiveMinutes) {
   });
 }
 
+TEST_F(Staff, AtTheVillaEveryWagonIsPaidOut) {
+  options.settings = VeteranSave();
+  options.settings.merge(StoredValues{{"MAIN_PLACE", 1}, {"MAIN_AREA", -1}, {"VILLA_REG", 1}});
+  for (int area = 0; area < Area::MAX; ++area) AddStaff(options.settings, area, {});
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (int area = 0; area < Area::MAX; ++area) Data::instance->SetStockSales(area, 1 << area);
+    ASSERT_SOON(player, Data::instance->coin == 31, 310);
+  });
+}
+
 }  // namespace
 }  // namespace kobalune

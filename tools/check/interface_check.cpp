@@ -38,7 +38,8 @@ void CheckInterface(CheckRun& /*run*/) {
     CheckGroups(PrefabData::GetUIBottomContents(form));
   }
   CheckGroups(PrefabData::GetUIBottomHarvest());
-  for (const char* path : {"Prefab/UI/UIMission", "Prefab/UI/UIMissionPickup", "Prefab/UI/UIMissionComplete"})
+  for (const char* path :
+       {"Prefab/UI/UIMission", "Prefab/UI/UIStats", "Prefab/UI/UIMissionPickup", "Prefab/UI/UIMissionComplete"})
     CheckOverlay(path);
 }
 

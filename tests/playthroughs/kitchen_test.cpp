@@ -142,6 +142,8 @@ TEST_F(Kitchen, ASetIsPaidByHalvesAndItsCustomerKeepsTheOpenWishAcrossClosing) {
   Cook([](Player& player, FieldCooking& kitchen) {
     player.Tap(kitchen.GetDrink()[1]->Owner());
     EXPECT_EQ(Wagon().drink[1].state, DrinkState::NONE) << "it is locked";
+    player.Back();
+    player.Wait(0.5);
     player.Tap(kitchen.GetDrink()[0]->Owner());
     player.Wait(2.9);
     EXPECT_EQ(Wagon().drink[0].state, DrinkState::POURING);

@@ -65,12 +65,12 @@ void ExpectNotStuck(Player& player, RandomSource& whims) {
   ASSERT_SOON(player, !counter || counter->coin == Data::instance->coin, 60);
 }
 
-struct Career {
+struct Standing {
   const char* name;
   StoredValues (*save)();
 };
 
-class Unbreakable : public Playthrough, public testing::WithParamInterface<Career> {};
+class Unbreakable : public Playthrough, public testing::WithParamInterface<Standing> {};
 
 // KOBALUNE_SEED and KOBALUNE_MINUTES make other and longer runs.
 TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) {
@@ -87,8 +87,8 @@ TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable,
-                         testing::Values(Career{"New", [] { return StoredValues(); }}, Career{"Middle", MiddleSave},
-                                         Career{"Finished", FinishedSave}),
+                         testing::Values(Standing{"New", [] { return StoredValues(); }}, Standing{"Middle", MiddleSave},
+                                         Standing{"Finished", FinishedSave}),
                          [](const auto& each) { return each.param.name; });
 
 using Mistreated = Playthrough;

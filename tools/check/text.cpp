@@ -1,4 +1,4 @@
-// Every string has its glyphs and fits its box, in every language.
+// Every string is translated, has its glyphs and fits its box, in every language.
 
 #include <fmt/format.h>
 
@@ -21,20 +21,9 @@ void CheckString(const std::string& key, std::string_view language) {
 }
 
 void CheckLanguage(std::string_view language) {
-  const std::vector<std::string> keys = Strings::Keys();
-  std::vector<std::string> missing;
-  for (const std::string& key : keys) {
-    if (Strings::Has(key, language)) {
-      CheckString(key, language);
-    } else {
-      missing.push_back(key);
-    }
-  }
-  if (missing.size() == keys.size()) {
-    CheckRun::Note(fmt::format("{} has no translation at all", language));
-  } else if (!missing.empty()) {
-    CheckRun::Note(fmt::format("{} has no translation of {}", language, fmt::join(missing, ", ")));
-  }
+  for (const std::string& key : Strings::Keys(language)) CheckString(key, language);
+  const std::vector<std::string> missing = Strings::Untranslated(language);
+  if (!missing.empty()) CheckRun::Fail(fmt::format("{} has no translation of {}", language, fmt::join(missing, ", ")));
 }
 
 void CheckText(CheckRun& run) {

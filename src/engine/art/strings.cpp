@@ -11,15 +11,22 @@
 namespace kobalune::Strings {
 namespace {
 
-using Table = NameMap<StyledText>;
+struct Entry {
+  StyledText text;
+  // The languages that have it, when not all do.
+  std::string only;
+};
+
+using Table = NameMap<Entry>;
 
 constexpr std::string_view kEnglish = "en";
 
-void ReadLook(const XmlNode& node, StyledText& text) {
+void ReadLook(const XmlNode& node, Entry& entry) {
+  StyledText& text = entry.text;
   TextStyle& style = text.style;
   for (const XmlAttribute& attribute : node.attributes) {
     const auto read = [&attribute](std::string_view name, auto& value) { return ParseIfNamed(attribute, name, value); };
-    const bool known = attribute.name == "key" || read("size", style.size) || read("color", text.color) ||
+    const bool known = attribute.name == "key" || read("only", entry.only) || read("size", style.size) || read("color", text.color) ||
                        read("align", style.align) || read("anchor", style.anchor) || read("width", style.width) ||
                        read("height", style.height) || read("outline", style.outline) ||
                        read("outline_color", style.outline_color);
@@ -38,26 +45,32 @@ std::string ReadWords(std::string written) {
   return std::string(Trim(words));
 }
 
+bool IsListed(const Entry& entry, std::string_view language) {
+  const std::vector<std::string_view> listed = Words(entry.only);
+  return listed.empty() || std::ranges::count(listed, language) > 0;
+}
+
 const Table& TableOf(std::string_view language);
 
 // A translation starts from the English look, which its own attributes may adjust.
-StyledText StartingLook(const XmlNode& entry, std::string_view language) {
-  if (language == kEnglish) return {{}, {}, Color::Hex(0x5B3A2E)};
-  const auto english = TableOf(kEnglish).find(entry.Require("key"));
-  if (english == TableOf(kEnglish).end()) entry.place.Fail("there is no English string with this key");
-  return english->second;
+Entry ReadEntry(const XmlNode& root, const XmlNode& node, std::string_view language) {
+  const std::string& key = node.Require("key");
+  const bool translation = language != kEnglish && Has(key);
+  Entry entry = translation ? TableOf(kEnglish).find(key)->second : Entry{{{}, {}, Color::Hex(0x5B3A2E)}, {}};
+  ReadLook(root, entry);
+  ReadLook(node, entry);
+  if (!IsListed(entry, language)) node.place.Fail(fmt::format("this string is only for \"{}\"", entry.only));
+  if (language != kEnglish && !translation && IsListed(entry, kEnglish)) node.place.Fail("there is no English string with this key");
+  entry.text.words = ReadWords(node.text);
+  entry.text.style.language = language;
+  return entry;
 }
 
 void ReadTopic(const XmlNode& root, std::string_view language, Table& table) {
-  for (const XmlNode& entry : root.children) {
-    if (entry.name != "string") entry.place.Fail(fmt::format("expected <string>, found <{}>", entry.name));
-    StyledText text = StartingLook(entry, language);
-    ReadLook(root, text);
-    ReadLook(entry, text);
-    text.words = ReadWords(entry.text);
-    text.style.language = language;
-    const std::string& key = entry.Require("key");
-    if (!table.emplace(key, std::move(text)).second) entry.place.Fail(fmt::format("the key \"{}\" is taken", key));
+  for (const XmlNode& node : root.children) {
+    if (node.name != "string") node.place.Fail(fmt::format("expected <string>, found <{}>", node.name));
+    const std::string& key = node.Require("key");
+    if (!table.emplace(key, ReadEntry(root, node, language)).second) node.place.Fail(fmt::format("the key \"{}\" is taken", key));
   }
 }
 
@@ -72,19 +85,19 @@ const Table& TableOf(std::string_view language) {
   return tables.emplace(language, std::move(table)).first->second;
 }
 
-const StyledText& Entry(std::string_view key, std::string_view language) {
+const StyledText& Find(std::string_view key, std::string_view language) {
   for (const std::string_view candidate : {language, kEnglish}) {
     const Table& table = TableOf(candidate);
-    if (const auto found = table.find(key); found != table.end()) return found->second;
+    if (const auto found = table.find(key); found != table.end()) return found->second.text;
   }
   throw ContentError(fmt::format("there is no string \"{}\"", key));
 }
 
 }  // namespace
 
-const std::string& Get(std::string_view key, std::string_view language) { return Entry(key, language).words; }
+const std::string& Get(std::string_view key, std::string_view language) { return Find(key, language).words; }
 
-StyledText Styled(std::string_view key, std::string_view language) { return Entry(key, language); }
+StyledText Styled(std::string_view key, std::string_view language) { return Find(key, language); }
 
 Sprite Picture(std::string_view key, std::string_view language) {
   const bool translated = language != kEnglish && Has(key, language);
@@ -97,6 +110,12 @@ std::vector<std::string> Keys(std::string_view language) {
   std::vector<std::string> keys;
   for (const auto& entry : TableOf(language)) keys.push_back(entry.first);
   std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+std::vector<std::string> Untranslated(std::string_view language) {
+  std::vector<std::string> keys = Keys();
+  std::erase_if(keys, [&](const std::string& key) { return Has(key, language) || !IsListed(TableOf(kEnglish).find(key)->second, language); });
   return keys;
 }
 

@@ -19,8 +19,8 @@ struct StyledText {
   bool operator==(const StyledText&) const = default;
 };
 
-// The game's words, by key and language code. A missing translation falls back to English; a key that English
-// lacks is a ContentError.
+// The game's words, by key and language code. A missing translation falls back to English; a key that both
+// lack is a ContentError.
 namespace Strings {
 
 constexpr std::array<std::string_view, 11> kLanguages = {"en", "ja", "zh-Hans", "zh-Hant", "ko", "de",
@@ -34,6 +34,8 @@ Sprite Picture(std::string_view key, std::string_view language = "en");
 bool Has(std::string_view key, std::string_view language = "en");
 // The keys that this very language has, sorted.
 std::vector<std::string> Keys(std::string_view language = "en");
+// The English keys that the language should have and lacks, sorted.
+std::vector<std::string> Untranslated(std::string_view language);
 
 }  // namespace Strings
 }  // namespace kobalune

@@ -21,6 +21,7 @@ class FieldSettings : public Field {
   void PushedLanguage(Ref<ButtonObject> button);
   // Closes the list, and tells whether it was open.
   bool PushedClosed();
+  bool IsListOpen() const { return static_cast<bool>(detail); }
   void PushedDebug();
 
  private:

@@ -37,6 +37,8 @@ class FieldShop final : public Field {
   bool CloseInnerPanel() override;
   void CloseDeliveryVideo();
 
+  ShopType Floor() const { return floor; }
+
  private:
   StockType Storage() const { return floor == ShopType::Furniture ? StockType::Furniture : StockType::Clothes; }
   Ref<ButtonObject> Button(std::string_view path) { return Owner()->Get<ButtonObject>(path); }

@@ -11,6 +11,7 @@
 #include "game/scene/touch_event.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/item.h"
+#include "game/ui/help_manager.h"
 #include "game/ui/button_handlers.h"
 
 namespace kobalune {
@@ -145,7 +146,7 @@ void DigManager::MarkFound(ResultBone& row) {
 }
 
 void DigManager::PushBackKey() {
-  if (Loading::state != Loading::State::None) return;
+  if (HelpManager::CloseBalloon() || Loading::state != Loading::State::None) return;
   if (state == State::Stop) return Leave();
   if (state == State::Play) return OnBackGround();
   if (state == State::Result) GetBone();

@@ -8,6 +8,7 @@
 #include "game/scene/sound.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/help_manager.h"
 #include "game/ui/button_handlers.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
@@ -79,6 +80,7 @@ void MiniGame::SetUp(SceneType kind, Loading::Scene scene) {
 void MiniGame::AcceptTouches() { tm->SetMode(TouchManager::SubMode); }
 
 void MiniGame::HideMenu() {
+  HelpManager::OnHelpDestroy();
   for (const Ref<ButtonObject>& button : {play_button, leave_button}) button->Owner()->SetActive(false);
 }
 

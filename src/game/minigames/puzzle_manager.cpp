@@ -10,6 +10,7 @@
 #include "game/scene/button_object.h"
 #include "game/scene/custom_text.h"
 #include "game/scene/sound.h"
+#include "game/ui/help_manager.h"
 #include "game/ui/button_handlers.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
@@ -229,7 +230,7 @@ Routine PuzzleManager::ReloadWhenCounted() {
 
 // The key acts only through a button that could be pressed now.
 void PuzzleManager::PushBackKey() {
-  if (Loading::state != Loading::State::None) return;
+  if (HelpManager::CloseBalloon() || Loading::state != Loading::State::None) return;
   if (game_mode == eMode::READY) return Leave();
   if (game_mode == eMode::PLAY) return OnAppPause(true);
   if (IsOffered(coin_bag)) return GetCoinBag();

@@ -9,6 +9,7 @@
 #include "game/services/web_mediator.h"
 #include "game/staff/bone_plus.h"
 #include "game/staff/select_dog.h"
+#include "game/ui/help_wall.h"
 #include "game/ui/makeover_buttons.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_mission.h"
@@ -25,6 +26,7 @@ void Manager::BackKey() {
 // Closes the topmost thing that is open, one thing a press.
 void Manager::PushBackKey() {
   if (SelectDog::IsSelecting()) return SelectDog::OnBackKey();
+  if (HelpWall::IsWallDisplay()) return HelpWall::StepOut();
   if (BonePlus::IsDisplay()) return BonePlus::DestroyUI();
   if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
   if (UIStats::IsOpen()) return UIStats::Close();

@@ -1,3 +1,5 @@
+#include "game/ui/help_wall.h"
+#include "game/ui/help_text.h"
 #include "game/ui/tutorial_guide.h"
 
 #include "game/characters/character.h"
@@ -28,6 +30,16 @@ constexpr Vec2 kOnFigure{0.02F, 0.09F};
 constexpr Vec2 kOnButton{0.03F, -0.02F};
 constexpr Vec2 kOnCrop{0, 0.08F};
 constexpr Vec2 kTrashBusyPos{0, 0.12F};
+
+// The heights of the balloons: over the bar, over the main dog's tall bar, and over a screen.
+constexpr float kLowBalloon = -1.12F;
+constexpr float kBarBalloon = -0.7F;
+constexpr float kScreenBalloon = -0.97F;
+
+float BalloonHeight() {
+  if (UI::GetField()) return kScreenBalloon;
+  return UI::CurrentUIBottomContents() == BottomType::MainStatus ? kBarBalloon : kLowBalloon;
+}
 
 StoreData& Wagon() { return Data::instance->store_data[Data::instance->main_area]; }
 
@@ -66,7 +78,8 @@ void TutorialGuide::Teach(MissionSet lesson) {
 
 void TutorialGuide::TeachFlyer() {
   const Ref<FieldFlyer> street = UI::GetField().As<FieldFlyer>();
-  if (!street) return UI::GetField() ? RemoveFinger() : PointAtWork(WorkType::Flyer);
+  if (!street) return UI::GetField() ? RemoveFinger() : PointAtWork(WorkType::Flyer, HelpId::TUTORIAL_FLYER_BUTTON_TAP);
+  hint = HelpId::TUTORIAL_FLYER_CUSTOMER_TAP;
   const Box window = street->GetMaskRect();
   for (const FieldFlyer::PasserInfo& passer : street->passers) {
     if (!passer.character || passer.IsReceiver()) continue;
@@ -79,52 +92,69 @@ void TutorialGuide::TeachFlyer() {
 void TutorialGuide::TeachHarvest() {
   if (UI::IsOpenField(FieldType::HarvestStrawberry)) {
     const List<Ref<Harvest>>& crops = UI::GetField().As<FieldHarvest>()->harvests;
+    hint = HelpId::TUTORIAL_STRAWBERRY_TAP;
     return DragOnto(crops[0]->Owner(), kOnCrop, crops[2]->Owner()->ToWorld(kOnCrop));
   }
   const Ref<UIBottomHarvest> fields = UI::GetUIBottomContents()->ui_harvest;
-  if (fields) return PointAt(fields->GetButton(FoodType::STRAWBERRY)->Owner(), kOnButton);
-  PointAtWork(WorkType::Harvest);
+  if (!fields) return PointAtWork(WorkType::Harvest, HelpId::TUTORIAL_FARM_BUTTON_TAP);
+  hint = HelpId::TUTORIAL_STRAWBERRY_BUTTON_TAP;
+  PointAt(fields->GetButton(FoodType::STRAWBERRY)->Owner(), kOnButton);
 }
 
 // Follows the crepe of the first plate from the batter to the customer.
 void TutorialGuide::TeachKitchen() {
   const Ref<FieldCooking> kitchen = FieldCooking::Current();
-  if (!kitchen) return PointAtWork(WorkType::Cooking);
+  if (!kitchen) return PointAtWork(WorkType::Cooking, HelpId::TUTORIAL_COOK_BUTTON_TAP);
   const Ref<Object> crepe = kitchen->GetCrepes()[0]->Owner();
   if (kitchen->state != Field::State::Running || kitchen->GetCrepes()[0]->dragging) return RemoveFinger();
 
   switch (Wagon().plates[0].cook_crepe.state) {
     case CrepeState::NONE:
+      hint = HelpId::TUTORIAL_PLATE_TAP;
       return PointAt(crepe);
     case CrepeState::BAKED: {
+      hint = HelpId::TUTORIAL_STRAWBERRY_DRAG;
       const int dish = FirstFilledDish();
       if (Wagon().fridge.dishes[dish].operate || !UI::GetFridge()) return RemoveFinger();
       return DragOnto(UI::GetFridge()->dishes[dish].root, {}, crepe->WorldPosition());
     }
     case CrepeState::COMPLETE:
+      hint = HelpId::TUTORIAL_CREPE_DRAG;
       return DragOnto(crepe, {}, kitchen->GetCustomers()[BusyCounter()]->Owner()->WorldPosition());
     case CrepeState::BURNT:
       return DragOnto(crepe, {}, kitchen->GetTrash()->Owner()->ToWorld(kTrashBusyPos));
     default:
+      hint = HelpId::TUTORIAL_WAIT_BARN;
       return RemoveFinger();
   }
 }
 
 void TutorialGuide::TeachLunch() {
   const Ref<Character> dog = UI::MainDog();
-  if (!Services::CanRequestCatering(dog) || dog->IsStatusRecoverState()) return RemoveFinger();
-  PointAtWork(WorkType::Catering);
+  if (Services::CanRequestCatering(dog) && !dog->IsStatusRecoverState())
+    return PointAtWork(WorkType::Catering, HelpId::TUTORIAL_BIKE_BUTTON_TAP);
+  hint = dog->state == CharacterState::Lunch ? HelpId::TUTORIAL_EATING : HelpId::TUTORIAL_WAIT_BIKE;
+  RemoveFinger();
 }
 
 void TutorialGuide::TeachRest(FurnitureType furniture) {
   const Ref<Character> dog = UI::MainDog();
   const Ref<Furniture> piece = UI::instance->m->RequiredFurniture(furniture);
-  if (UI::GetField() || !piece || dog->IsStatusRecoverState() || dog->state == CharacterState::Carry)
+  if (UI::GetField() || !piece) return RemoveFinger();
+  const bool bed = furniture == FurnitureType::Bed;
+  if (dog->IsStatusRecoverState()) {
+    hint = bed ? HelpId::TUTORIAL_SLEEPING : HelpId::TUTORIAL_SHOWER;
     return RemoveFinger();
+  }
+  hint = bed ? HelpId::TUTORIAL_SLEEP_DRUG : HelpId::TUTORIAL_SHOWER_DRUG;
+  if (dog->state == CharacterState::Carry) return RemoveFinger();
   DragOnto(dog->Owner(), kOnFigure, piece->Owner()->WorldPosition() + kOnFigure);
 }
 
-void TutorialGuide::PointAtMainDog() { PointAt(UI::MainDog()->Owner(), kOnFigure); }
+void TutorialGuide::PointAtMainDog() {
+  hint = HelpId::TUTORIAL_MAIN_TAP;
+  PointAt(UI::MainDog()->Owner(), kOnFigure);
+}
 
 void TutorialGuide::TeachDressing() {
   const Ref<FieldDressup> browser = UI::GetField().As<FieldDressup>();
@@ -133,10 +163,11 @@ void TutorialGuide::TeachDressing() {
   DragOnto(room->dogs.front()->Owner(), kOnFigure, room->Owner()->Child("DressUp/spot")->ToWorld(kOnFigure));
 }
 
-void TutorialGuide::PointAtWork(WorkType work) {
+void TutorialGuide::PointAtWork(WorkType work, HelpId explanation) {
   const Ref<ButtonObject> button = UI::GetUIBottomContents()->GetWorkButton(work);
-  if (button) return PointAt(button->Owner(), kOnButton);
-  UI::GetField() ? RemoveFinger() : PointAtMainDog();
+  if (!button) return UI::GetField() ? RemoveFinger() : PointAtMainDog();
+  hint = explanation;
+  PointAt(button->Owner(), kOnButton);
 }
 
 void TutorialGuide::PointAt(Ref<Object> object, Vec2 offset) {
@@ -151,6 +182,19 @@ void TutorialGuide::DragOnto(Ref<Object> object, Vec2 offset, Vec2 world_target)
 }
 
 void TutorialGuide::RemoveFinger() { DestroyOwner(std::exchange(finger, {})); }
+
+// A balloon and its wall last only as long as they are asked for in every frame.
+void TutorialGuide::LateUpdate() {
+  const HelpId asked = std::exchange(hint, HelpId::None);
+  const HelpId shown = Data::instance->lang == Language::Ja ? asked : HelpId::None;
+  if (help_info && help_info->scene_type != shown) DestroyOwner(std::exchange(help_info, {}));
+  if (!help_info && shown != HelpId::None) help_info = HelpText::Create(shown, 0);
+  if (help_info) help_info->SetPosition({0, BalloonHeight()});
+
+  const bool walled = HelpWall::HasHoles(shown) && UI::CurrentUIBottomContents() == BottomType::MainStatus;
+  if (wall && (!walled || wall->scene_type != shown)) HelpWall::RemoveWall();
+  if (walled && !HelpWall::IsWallDisplay()) wall = HelpWall::Create(shown);
+}
 
 void TutorialGuide::SetKitchenLocked(bool locked) {
   const Ref<FieldCooking> kitchen = FieldCooking::Current();

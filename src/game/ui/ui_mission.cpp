@@ -1,3 +1,4 @@
+#include "game/ui/help_manager.h"
 #include "game/ui/ui_mission.h"
 
 #include "game/characters/character_ui.h"
@@ -63,6 +64,7 @@ void UIMission::Close() {
   if (display->close_button) display->close_button->SetEnabled(false);
   Sound::PlaySe(SeType::FieldClose);
   if (!Sound::IsPlayBgm()) Sound::UnPauseBgm();
+  if (display->type == Type::List) HelpManager::OnHelpDestroy();
   display->OnClose();
   display->closed_callback(display->mission);
 }

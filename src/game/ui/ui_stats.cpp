@@ -1,3 +1,4 @@
+#include "game/ui/help_manager.h"
 #include "game/ui/ui_stats.h"
 
 #include "game/data/data.h"
@@ -134,6 +135,7 @@ void UIStats::Close() {
   instance->SetInputEnabled(false);
   instance->m->tm->SetMode(TouchManager::MainMode);
   instance->state = State::Close;
+  HelpManager::OnHelpDestroy();
 }
 
 }  // namespace kobalune

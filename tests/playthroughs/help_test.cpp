@@ -15,10 +15,14 @@ namespace {
 using enum HelpId;
 using testing::IsEmpty;
 
-List<Ref<HelpText>> Balloons() { return UI::instance ? UI::instance->Owner()->Gather<HelpText>() : List<Ref<HelpText>>{}; }
+List<Ref<HelpText>> Balloons() {
+  return UI::instance ? UI::instance->Owner()->Gather<HelpText>() : List<Ref<HelpText>>{};
+}
 List<Ref<HelpButton>> Buttons() { return UI::instance->Owner()->Gather<HelpButton>(); }
 
-Box BoundsOf(Ref<Component> piece, std::string_view part) { return piece->Owner()->Get<SpriteRenderer>(part)->WorldBounds(); }
+Box BoundsOf(Ref<Component> piece, std::string_view part) {
+  return piece->Owner()->Get<SpriteRenderer>(part)->WorldBounds();
+}
 
 bool IsOnScreen(const Box& box) {
   const Ref<Camera> camera = UI::GetUICamera();
@@ -47,7 +51,6 @@ void TapEach(Player& player, HelpId first, HelpId last, const List<HelpId>& abse
       EXPECT_FALSE(balloon.Contains(other->Owner()->WorldPosition())) << "covers " << EnumName(other->spot.id);
     }
   }
-  if (getenv("SHOTS")) player.Shot(fmt::format("/tmp/shots/words/h{}_{}.png", ToInt(first), absent.Count()));  // SHOT
   EXPECT_EQ(seen, expected);
 }
 
@@ -91,15 +94,14 @@ TEST_F(Help, TheTutorialShowsEachBalloonAndItsThreeWallsOnlyInJapanese) {
       for (int tries = 0; player.GetInt("TAP_DOG") != 1; ++tries) {
         ASSERT_LT(tries, 800);
         for (const Ref<HelpText>& balloon : Balloons()) {
-          if (getenv("SHOTS") && !balloons.contains(balloon->scene_type)) player.Shot(fmt::format("/tmp/shots/words/t{:02}.png", ToInt(balloon->scene_type)));  // SHOT
           balloons.insert(balloon->scene_type);
           EXPECT_TRUE(IsOnScreen(BoundsOf(balloon, "bg"))) << EnumName(balloon->scene_type);
         }
-        if (getenv("SHOTS") && HelpWall::instance) player.Shot(fmt::format("/tmp/shots/words/t{:02}.png", ToInt(HelpWall::instance->scene_type)));  // SHOT
         if (HelpWall::instance) walls.insert(HelpWall::instance->scene_type);
         FollowTheFinger(player);
       }
-      EXPECT_EQ(balloons.size(), japanese ? ToInt(TUTORIAL_SLEEPING) - ToInt(TUTORIAL_MAIN_TAP) + 1 : 0) << testing::PrintToString(balloons);
+      EXPECT_EQ(balloons.size(), japanese ? ToInt(TUTORIAL_SLEEPING) - ToInt(TUTORIAL_MAIN_TAP) + 1 : 0)
+          << testing::PrintToString(balloons);
       EXPECT_EQ(walls.size(), japanese ? 3 : 0);
       EXPECT_THAT(Balloons(), IsEmpty());
       EXPECT_EQ(player.FindButton("OpenHelpMain").has_value(), japanese);
@@ -205,7 +207,8 @@ TEST_F(Help, TheListsAndTheMiniGamesHaveAButtonThatTogglesItsBalloon) {
     Press(player, "CloseStats");
     EXPECT_THAT(Balloons(), IsEmpty());
 
-    for (const auto& [button, scene, id] : {std::tuple{"OpenDig", "dig", HELP_DIG}, {"OpenPuzzle", "puzzle", HELP_PAZZLE}}) {
+    for (const auto& [button, scene, id] :
+         {std::tuple{"OpenDig", "dig", HELP_DIG}, {"OpenPuzzle", "puzzle", HELP_PAZZLE}}) {
       ASSERT_TRUE(EnterGame(player, button, scene));
       toggle(id);
       player.Back();

@@ -1,12 +1,13 @@
 #include "game/ui/help_button.h"
 
+#include "game/data/prefab_data.h"
 #include "game/scene/button_object.h"
 #include "game/ui/help_manager.h"
 
 namespace kobalune {
 
 void HelpButton::Create(Ref<HelpSpots> owner, const HelpSpots::Spot& spot) {
-  const Ref<HelpButton> help = Place<HelpButton>("Prefab/UI/HelpButton", HelpManager::instance->Owner(), {});
+  const Ref<HelpButton> help = Place<HelpButton>(PrefabData::GetUIHelpButton(), HelpManager::instance->Owner(), {});
   help->spots = owner;
   help->spot = spot;
   help->Owner()->layer = owner->touch_layer;

@@ -1,4 +1,6 @@
 #include "game/ui/help_manager.h"
+#include "game/furniture/field_dressup.h"
+#include "game/furniture/field_dressup_dog.h"
 
 #include "game/data/data.h"
 #include "game/furniture/field_settings.h"
@@ -31,11 +33,20 @@ bool PushedUIHelp(Ref<ButtonObject> button) {
 
 const ButtonHandlers kHandlers = {{ButtonType::OpenHelpMain, PushedUIHelpMain}, {ButtonType::OpenHelp, PushedUIHelp}};
 
+// The dressing room is a screen of its own beside the clothes browser.
+List<Ref<HelpSpots>> SpotsOf(Ref<Field> field) {
+  List<Ref<HelpSpots>> spots = field->Owner()->Gather<HelpSpots>();
+  const Ref<FieldDressup> browser = field.As<FieldDressup>();
+  if (!browser || !browser->dressup) return spots;
+  for (const Ref<HelpSpots>& more : browser->dressup->Owner()->Gather<HelpSpots>()) spots.push_back(more);
+  return spots;
+}
+
 // The open screen; else the villa; else the bar, and with its main form the counters.
 List<Ref<HelpSpots>> SpotsOnShow() {
   const Ref<Manager> m = UI::instance->m;
   const bool at_villa = m->scene_type == SceneType::Villa;
-  if (UI::GetField()) return at_villa ? List<Ref<HelpSpots>>{} : UI::GetField()->Owner()->Gather<HelpSpots>();
+  if (UI::GetField()) return at_villa ? List<Ref<HelpSpots>>{} : SpotsOf(UI::GetField());
   if (at_villa) return m->Owner()->Gather<HelpSpots>();
   if (!UI::GetUIBottomContents()) return {};
   if (UI::CurrentUIBottomContents() == BottomType::Controller) return UI::instance->Owner()->Gather<HelpSpots>();
@@ -53,7 +64,9 @@ KOBALUNE_COMPONENT(HelpManager);
 
 void HelpManager::Declare(Fields& fields) { fields("help_button", help_button); }
 
-bool HelpManager::IsOffered() { return instance && Data::instance->lang == Language::Ja && Data::instance->tap_dog == 1; }
+bool HelpManager::IsOffered() {
+  return instance && Data::instance->lang == Language::Ja && Data::instance->tap_dog == 1;
+}
 
 void HelpManager::Update() {
   if (!UI::instance || !UI::instance->m) return;

@@ -1,6 +1,6 @@
-#include "game/ui/help_wall.h"
-#include "game/ui/help_text.h"
 #include "game/ui/tutorial_guide.h"
+#include "game/ui/help_text.h"
+#include "game/ui/help_wall.h"
 
 #include "game/characters/character.h"
 #include "game/data/data.h"
@@ -31,9 +31,9 @@ constexpr Vec2 kOnButton{0.03F, -0.02F};
 constexpr Vec2 kOnCrop{0, 0.08F};
 constexpr Vec2 kTrashBusyPos{0, 0.12F};
 
-// The heights of the balloons: over the bar, over the main dog's tall bar, and over a screen.
-constexpr float kLowBalloon = -1.12F;
-constexpr float kBarBalloon = -0.7F;
+// The heights of the balloons: over the mission note with either bar, and under a screen.
+constexpr float kLowBalloon = -0.88F;
+constexpr float kBarBalloon = -0.6F;
 constexpr float kScreenBalloon = -0.97F;
 
 float BalloonHeight() {

@@ -1,0 +1,79 @@
+#include "game/ui/help_wall.h"
+#include "game/ui/ui_mission.h"
+#include "game/ui/ui_stats.h"
+#include "support/careers.h"
+#include "support/furnishing.h"
+
+namespace kobalune {
+namespace {
+
+// The topmost thing that is open.
+std::string Topmost(const Player& player) {
+  if (HelpWall::IsWallDisplay()) return "help";
+  if (UIMission::IsOpen()) return "missions";
+  if (UIStats::IsOpen()) return "statistics";
+  if (FurnitureController::IsMakeover()) return "placing";
+  for (const char* panel : {"OnsenPlusBone", "SettingDetailClose", "CancelSales", "CancelNextArea"}) {
+    if (player.FindButton(panel)) return "panel";
+  }
+  if (player.OpenScreen()) return *player.OpenScreen();
+  return UI::CurrentUIBottomContents() == BottomType::Controller ? "nothing" : "dog";
+}
+
+// The buttons to press ("dog" is a tap on the main dog), and what each press of the key then finds on top.
+struct Way {
+  List<std::string> presses;
+  List<std::string> layers;
+};
+
+void Follow(Player& player, const Way& way) {
+  SCOPED_TRACE(testing::PrintToString(way.presses));
+  for (const std::string& press : way.presses) {
+    ASSERT_SOON(
+        player,
+        press == "dog" ? player.Reach(UI::MainDog()->Owner()).has_value() : player.FindButton(press).has_value(), 30);
+    press == "dog" ? player.Tap(UI::MainDog()->Owner()) : player.TapButton(press);
+    player.Wait(2);
+  }
+  const int minimized = player.host.times_minimized;
+  List<std::string> found;
+  while (Topmost(player) != "nothing" && found.size() <= way.layers.size()) {
+    found.push_back(Topmost(player));
+    player.Back();
+    player.Wait(2);
+  }
+  EXPECT_EQ(found, way.layers);
+  EXPECT_EQ(player.host.times_minimized, minimized);
+  player.Back();
+  EXPECT_EQ(player.host.times_minimized, minimized + 1);
+}
+
+using BackKey = Playthrough;
+
+TEST_F(BackKey, ClosesOneThingAPressAndThenMinimisesTheWindow) {
+  const List<Way> ways = {
+      {{"OpenHelpMain"}, {"help"}},
+      {{"OpenStats"}, {"statistics"}},
+      {{"dog", "OpenMission"}, {"missions", "dog"}},
+      {{"dog", "Kitchen", "OpenHelpMain"}, {"help", "Cooking", "dog"}},
+      {{"dog", "Flyer"}, {"Flyers", "dog"}},
+      {{"dog", "Harvest", "HarvestStrawberry"}, {"HarvestStrawberry", "dog"}},
+      {{"ButtonMap", "MapTown"}, {"panel", "Map"}},
+      {{"ButtonShop"}, {"Shop"}},
+      {{"ButtonSettings", "SettingLanguage"}, {"panel", "Setting"}},
+      {{"ButtonFurniture", "Plus", "OpenHelpMain"}, {"help", "panel", "Furniture"}},
+      {{"ButtonFurniture", "FurnitureArrow"}, {"Makeover"}},
+      {{"ButtonFurniture", "FurnitureArrow", "RunMakeover", "OpenHelpMain"}, {"help", "placing", "Makeover"}},
+      {{"ButtonClothes", "Plus"}, {"panel", "Clothes"}},
+      {{"ButtonClothes", "ClothesArrow"}, {"DressUp"}},
+  };
+  options.locale = "ja_JP";
+  options.settings = VeteranSave();
+  Play([&](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (const Way& way : ways) Follow(player, way);
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -1,8 +1,10 @@
+#include "game/scene/loading.h"
+#include "game/staff/bone_plus.h"
 #include "game/ui/help_wall.h"
 #include "game/ui/ui_mission.h"
 #include "game/ui/ui_stats.h"
-#include "support/careers.h"
 #include "support/furnishing.h"
+#include "support/staff.h"
 
 namespace kobalune {
 namespace {
@@ -13,7 +15,8 @@ std::string Topmost(const Player& player) {
   if (UIMission::IsOpen()) return "missions";
   if (UIStats::IsOpen()) return "statistics";
   if (FurnitureController::IsMakeover()) return "placing";
-  for (const char* panel : {"OnsenPlusBone", "SettingDetailClose", "CancelSales", "CancelNextArea"}) {
+  if (BonePlus::IsDisplay()) return "panel";
+  for (const char* panel : {"SettingDetailClose", "CancelSales", "CancelNextArea"}) {
     if (player.FindButton(panel)) return "panel";
   }
   if (player.OpenScreen()) return *player.OpenScreen();
@@ -72,6 +75,16 @@ TEST_F(BackKey, ClosesOneThingAPressAndThenMinimisesTheWindow) {
   Play([&](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     for (const Way& way : ways) Follow(player, way);
+  });
+}
+
+TEST_F(BackKey, ClosesTheBonePanel) {
+  options.settings = VeteranSave();
+  options.settings.merge(StoredValues{{"WAGON_REG_3", 1}, {"MAIN_AREA", 3}});
+  Play([](Player& player) {
+    ASSERT_SOON(player, player.FindButton("LockOnsen") && Loading::state == Loading::State::None, 30);
+    // The second time shows that the padlock has come up again.
+    for (int time = 0; time < 2; ++time) Follow(player, {{"LockOnsen"}, {"panel"}});
   });
 }
 

@@ -164,6 +164,19 @@ TEST_F(Help, FromTheStorageToThePlacingMode) {
   });
 }
 
+TEST_F(Help, TheCourierHasOneWhileItWaits) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Data::instance->furniture_stock.SetDeliveryBox(Clock::Now(), FurnitureType::Chair, 1);
+    player.Away(3600);
+    ASSERT_TRUE(WaitForScene(player, "wagon_0"));
+    player.Wait(1);
+    Press(player, "ButtonFurniture");
+    player.Wait(5);
+    Explore(player, HELP_FURNITURE_CAT, HELP_FURNITURE_STOCK);
+  });
+}
+
 TEST_F(Help, FromTheWardrobeToAnOutfit) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
@@ -174,6 +187,19 @@ TEST_F(Help, FromTheWardrobeToAnOutfit) {
     Explore(player, HELP_DRESSUP_ROOM, HELP_DRESSUP_FIX);
     Press(player, "ClothesHanger");
     Explore(player, HELP_DRESSUP_SET_MANNEQUIN, HELP_DRESSUP_SET_BUTTON);
+  });
+}
+
+TEST_F(Help, AtTheSpaThePadlockHasOneToo) {
+  options.settings.merge(StoredValues{{"WAGON_REG_3", 1}, {"MAIN_AREA", 3}});
+  Play([](Player& player) {
+    ASSERT_SOON(player, player.FindButton("OpenHelpMain") && Loading::state == Loading::State::None, 30);
+    player.Wait(1);
+    List<HelpId> between;
+    for (const HelpId id : EnumValues<HelpId>()) {
+      if (id > HELP_UI_CREPE && id < HELP_ONSEN_LOCK) between.push_back(id);
+    }
+    Explore(player, HELP_MAP_BUTTON, HELP_ONSEN_LOCK, between);
   });
 }
 

@@ -26,9 +26,9 @@ void ReadLook(const XmlNode& node, Entry& entry) {
   TextStyle& style = text.style;
   for (const XmlAttribute& attribute : node.attributes) {
     const auto read = [&attribute](std::string_view name, auto& value) { return ParseIfNamed(attribute, name, value); };
-    const bool known = attribute.name == "key" || read("only", entry.only) || read("size", style.size) || read("color", text.color) ||
-                       read("align", style.align) || read("anchor", style.anchor) || read("width", style.width) ||
-                       read("height", style.height) || read("outline", style.outline) ||
+    const bool known = attribute.name == "key" || read("only", entry.only) || read("size", style.size) ||
+                       read("color", text.color) || read("align", style.align) || read("anchor", style.anchor) ||
+                       read("width", style.width) || read("height", style.height) || read("outline", style.outline) ||
                        read("outline_color", style.outline_color);
     if (!known) attribute.place.Fail(fmt::format("a string has no \"{}\"", attribute.name));
   }
@@ -60,7 +60,8 @@ Entry ReadEntry(const XmlNode& root, const XmlNode& node, std::string_view langu
   ReadLook(root, entry);
   ReadLook(node, entry);
   if (!IsListed(entry, language)) node.place.Fail(fmt::format("this string is only for \"{}\"", entry.only));
-  if (language != kEnglish && !translation && IsListed(entry, kEnglish)) node.place.Fail("there is no English string with this key");
+  if (language != kEnglish && !translation && IsListed(entry, kEnglish))
+    node.place.Fail("there is no English string with this key");
   entry.text.words = ReadWords(node.text);
   entry.text.style.language = language;
   return entry;
@@ -70,7 +71,8 @@ void ReadTopic(const XmlNode& root, std::string_view language, Table& table) {
   for (const XmlNode& node : root.children) {
     if (node.name != "string") node.place.Fail(fmt::format("expected <string>, found <{}>", node.name));
     const std::string& key = node.Require("key");
-    if (!table.emplace(key, ReadEntry(root, node, language)).second) node.place.Fail(fmt::format("the key \"{}\" is taken", key));
+    if (!table.emplace(key, ReadEntry(root, node, language)).second)
+      node.place.Fail(fmt::format("the key \"{}\" is taken", key));
   }
 }
 
@@ -115,7 +117,9 @@ std::vector<std::string> Keys(std::string_view language) {
 
 std::vector<std::string> Untranslated(std::string_view language) {
   std::vector<std::string> keys = Keys();
-  std::erase_if(keys, [&](const std::string& key) { return Has(key, language) || !IsListed(TableOf(kEnglish).find(key)->second, language); });
+  std::erase_if(keys, [&](const std::string& key) {
+    return Has(key, language) || !IsListed(TableOf(kEnglish).find(key)->second, language);
+  });
   return keys;
 }
 

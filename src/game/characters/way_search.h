@@ -5,7 +5,6 @@
 #include "engine/core/list.h"
 #include "engine/core/vec.h"
 
-
 namespace kobalune {
 
 // The corners of a shortest way along the axes from `from` to `goal`, over points that `is_free` accepts. Empty when

@@ -11,8 +11,8 @@
 #include "game/scene/touch_event.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/item.h"
-#include "game/ui/help_manager.h"
 #include "game/ui/button_handlers.h"
+#include "game/ui/help_manager.h"
 
 namespace kobalune {
 namespace {

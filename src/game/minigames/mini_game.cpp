@@ -8,8 +8,8 @@
 #include "game/scene/sound.h"
 #include "game/scene/touch_manager.h"
 #include "game/services/ad_manager.h"
-#include "game/ui/help_manager.h"
 #include "game/ui/button_handlers.h"
+#include "game/ui/help_manager.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
 

@@ -10,8 +10,8 @@
 #include "game/scene/button_object.h"
 #include "game/scene/custom_text.h"
 #include "game/scene/sound.h"
-#include "game/ui/help_manager.h"
 #include "game/ui/button_handlers.h"
+#include "game/ui/help_manager.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
 

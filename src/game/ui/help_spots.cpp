@@ -1,9 +1,9 @@
+#include "game/ui/help_spots.h"
 #include "game/characters/character.h"
 #include "game/data/data.h"
 #include "game/kitchen/field_shop.h"
 #include "game/scene/button_object.h"
 #include "game/staff/services.h"
-#include "game/ui/help_spots.h"
 
 #include "game/ui/help_button.h"
 #include "game/ui/help_manager.h"

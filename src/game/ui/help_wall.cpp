@@ -60,7 +60,8 @@ void HelpWall::LateUpdate() {
   Owner()->Child("holes/mask_0")->SetWorldPosition(bar->Child(holes->gauge)->ToWorld(kGaugeMiddle));
 
   const Ref<Object> second = Owner()->Child("holes/mask_1");
-  if (holes->furniture == FurnitureType::None) return second->SetWorldPosition(bar->Child("icon_lunch")->WorldPosition());
+  if (holes->furniture == FurnitureType::None)
+    return second->SetWorldPosition(bar->Child("icon_lunch")->WorldPosition());
   second->SetWorldPosition(UI::instance->m->RequiredFurniture(holes->furniture)->Owner()->ToWorld(kFurnitureMiddle));
   second->Get<SpriteMask>()->size = kFurnitureHole;
   second->Get<SpriteRenderer>()->size = kFurnitureHole;

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "game/furniture/furniture_type.h"
-#include "game/ui/help_id.h"
 #include "game/ui/bottom_type.h"
+#include "game/ui/help_id.h"
 #include "game/ui/mission_set.h"
 
 namespace kobalune {
@@ -12,7 +12,8 @@ class Finger;
 class HelpText;
 class HelpWall;
 
-// Shows the way through a lesson with the pointing finger, and in Japanese with a balloon too. It only guides: the play itself achieves the missions.
+// Shows the way through a lesson with the pointing finger, and in Japanese with a balloon too. It only guides: the play
+// itself achieves the missions.
 class TutorialGuide : public Component {
  public:
   // Looks at where the player is, and points at the next thing to do. Called each frame.

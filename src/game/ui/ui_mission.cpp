@@ -1,5 +1,5 @@
-#include "game/ui/help_manager.h"
 #include "game/ui/ui_mission.h"
+#include "game/ui/help_manager.h"
 
 #include "game/characters/character_ui.h"
 #include "game/characters/speech.h"

@@ -1,5 +1,5 @@
-#include "game/ui/help_manager.h"
 #include "game/ui/ui_stats.h"
+#include "game/ui/help_manager.h"
 
 #include "game/data/data.h"
 #include "game/data/prefab_data.h"

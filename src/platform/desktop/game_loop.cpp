@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace kobalune {
 namespace {
 
@@ -77,6 +79,7 @@ void GameLoop::PlayFrame() {
   if (steps == 0) return std::this_thread::sleep_for(timer.UntilNextStep());
   for (int step = 0; step < steps && !world.quit_requested; ++step) world.Step();
   Guarded([this] { window.Redraw(); }, [] { return "drawing"; });
+  if (Time::Frame() == steps) Log::Info("the first frame is on screen");
 }
 
 }  // namespace kobalune

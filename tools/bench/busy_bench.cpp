@@ -1,0 +1,137 @@
+// The real game on its busiest scene.
+
+#include "bench/busy_save.h"
+#include "bench/measure.h"
+#include "bench/viewer.h"
+#include "game/scene/loading.h"
+#include "game/staff/customer_manager.h"
+#include "game/staff/parttime_manager.h"
+#include "game/ui/ui.h"
+#include "support/staff.h"
+
+namespace kobalune {
+namespace {
+
+constexpr int kPlaces = Area::MAX + 1;
+
+// The game on the busy save, at its first wagon.
+struct BusyGame {
+  BusyGame() { Arrive(); }
+
+  void Arrive() {
+    if (!WaitForWagon(player)) throw Fault("the place never came up");
+  }
+
+  BusySave save;
+  Player player{save.options};
+};
+
+// The areas in turn, then the villa.
+void LeaveFor(int place) {
+  const bool villa = place == Area::MAX;
+  Loading::Next(villa ? Loading::Scene::Villa : Loading::Scene::Wagon, villa ? -1 : place, -1);
+}
+
+// Watches until the tiles have left, and gives the longest frame: the one that builds and first draws the scene.
+double WatchSceneChange(Viewer& viewer) {
+  double longest = 0;
+  while (Loading::state != Loading::State::None) longest = std::max(longest, viewer.Frame());
+  return longest;
+}
+
+void TapMainDog(Player& player, Viewer& viewer) {
+  for (int tries = 0; tries < 50 && UI::CurrentUIBottomContents() != BottomType::MainStatus; ++tries) {
+    const std::optional<Vec2> point = player.Reach(Manager::instance->main_dog->Owner());
+    point ? viewer.Tap(*point) : viewer.Watch(0.5);
+  }
+}
+
+KOBALUNE_MEASURE(BusyStep) {
+  constexpr int kSteps = 20 * Time::kFramesPerSecond;
+  BusyGame game;
+  OpenKitchen(game.player);
+  return {{"mean_ms", MillisecondsFor([&] { game.player.Step(kSteps); }) / kSteps}};
+}
+
+KOBALUNE_MEASURE(BusyDrawing) {
+  BusyGame game;
+  OpenKitchen(game.player);
+  return CompareDrawing();
+}
+
+// The worst frame at the wagon, and while the kitchen is opened for the first time.
+KOBALUNE_MEASURE(BusyFrames) {
+  const BusySave save;
+  Player player(save.options);
+  const HiddenWindow window(player.window_size);
+  Viewer viewer(player, window.Renderer());
+  Figures figures{{"first_scene_ms", WatchSceneChange(viewer)}};
+  viewer.Watch(3);
+  figures["wagon_ms"] = viewer.TakeWorstFrame();
+  TapMainDog(player, viewer);
+  viewer.Press("Kitchen");
+  viewer.Watch(2);
+  viewer.Back();
+  figures["kitchen_ms"] = viewer.TakeWorstFrame();
+  return figures;
+}
+
+// Each place for the first time, with nothing read or drawn yet.
+KOBALUNE_MEASURE(SceneLoad) {
+  const BusySave save;
+  Player player(save.options);
+  const HiddenWindow window(player.window_size);
+  Viewer viewer(player, window.Renderer());
+  Figures figures;
+  for (int place = 0; place < kPlaces; ++place) {
+    if (place > 0) LeaveFor(place);
+    const double took = WatchSceneChange(viewer);
+    figures[player.Scene() + "_ms"] = took;
+  }
+  return figures;
+}
+
+// What the game does about an hour's absence.
+KOBALUNE_MEASURE(Replay) {
+  constexpr int kRounds = 300;
+  const BusyGame game;
+  Data::instance->main_area = Area::NONE;
+  return {{"ms", MillisecondsFor([] {
+             for (int round = 0; round < kRounds; ++round) {
+               CustomerManager::CheckCusotmerReg();
+               ParttimeManager::CrepeMonitoring();
+               ParttimeManager::CheckParttimerReg();
+             }
+           })}};
+}
+
+// Eight hours in 200 visits, with a frame drawn every few seconds. Growth counts from the end of the first two hours,
+// by when every place has been seen by day and by night.
+KOBALUNE_MEASURE(Memory) {
+  constexpr int kVisits = 200;
+  constexpr int kLooksAVisit = 6;
+  constexpr double kSecondsBetweenLooks = 8.0 * 3600 / kVisits / kLooksAVisit;
+  const BusySave save;
+  const HiddenWindow window(save.options.size);
+  SDL_RenderClear(window.Renderer());
+  SDL_RenderPresent(window.Renderer());
+  const double empty = ResidentMegabytes();
+
+  Player player(save.options);
+  Viewer viewer(player, window.Renderer());
+  double early = 0;
+  double most = 0;
+  for (int visit = 0; visit < kVisits; ++visit) {
+    if (visit > 0) LeaveFor(visit % kPlaces);
+    for (int look = 0; look < kLooksAVisit; ++look) {
+      player.Wait(kSecondsBetweenLooks);
+      viewer.Draw();
+      most = std::max(most, ResidentMegabytes());
+    }
+    if (visit < kVisits / 4) early = most;
+  }
+  return {{"empty_window_mb", empty}, {"above_mb", most - empty}, {"growth_mb", most - early}};
+}
+
+}  // namespace
+}  // namespace kobalune

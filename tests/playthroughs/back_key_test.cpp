@@ -16,7 +16,7 @@ std::string Topmost(const Player& player) {
   if (UIStats::IsOpen()) return "statistics";
   if (FurnitureController::IsMakeover()) return "placing";
   if (BonePlus::IsDisplay()) return "panel";
-  for (const char* panel : {"SettingDetailClose", "CancelSales", "CancelNextArea"}) {
+  for (const char* panel : {"SettingDetailClose", "CancelSales", "MainChangeClose", "CancelNextArea"}) {
     if (player.FindButton(panel)) return "panel";
   }
   if (player.OpenScreen()) return *player.OpenScreen();
@@ -62,7 +62,9 @@ TEST_F(BackKey, ClosesOneThingAPressAndThenMinimisesTheWindow) {
       {{"dog", "Flyer"}, {"Flyers", "dog"}},
       {{"dog", "Harvest", "HarvestStrawberry"}, {"HarvestStrawberry", "dog"}},
       {{"ButtonMap", "MapTown"}, {"panel", "Map"}},
+      {{"ButtonJobs", "MainChange"}, {"panel", "Jobs"}},
       {{"ButtonShop"}, {"Shop"}},
+      {{"ButtonJobs", "Plus", "OpenHelpMain"}, {"help", "panel", "Jobs"}},
       {{"ButtonSettings", "SettingLanguage"}, {"panel", "Setting"}},
       {{"ButtonFurniture", "Plus", "OpenHelpMain"}, {"help", "panel", "Furniture"}},
       {{"ButtonFurniture", "FurnitureArrow"}, {"Makeover"}},
@@ -72,6 +74,7 @@ TEST_F(BackKey, ClosesOneThingAPressAndThenMinimisesTheWindow) {
   };
   options.locale = "ja_JP";
   options.settings = VeteranSave();
+  AddStaff(options.settings, 0, {1});
   Play([&](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     for (const Way& way : ways) Follow(player, way);

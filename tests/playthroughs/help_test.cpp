@@ -128,11 +128,19 @@ TEST_F(Help, OnTheBarsAndTheWorkScreens) {
   });
 }
 
-TEST_F(Help, OnTheMapTheShopAndTheSettings) {
+TEST_F(Help, OnTheMapTheOfficeTheShopAndTheSettings) {
+  AddStaff(options.settings, 0, {1});
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     Press(player, "ButtonMap");
     Explore(player, HELP_MAP_FIELD, HELP_MAP_VILLA);
+    Press(player, "ButtonJobs");
+    Explore(player, HELP_JOBS_AREA, HELP_JOBS_MAIN_CHANGE, {HELP_JOBS_ADD_SP});
+    Press(player, "Plus");
+    Explore(player, HELP_JOBS_PLUS, HELP_JOBS_PLUS);
+    Press(player, "CancelSales");
+    Press(player, "MainChange");
+    Explore(player, HELP_MAIN_CHANGE_FIELD, HELP_MAIN_CHANGE_FIELD);
     Press(player, "ButtonShop");
     ASSERT_SOON(player, player.FindButton("ShopClothes"), 10);
     Explore(player, HELP_SHOP_FIELD, HELP_SHOP_STOCK_FURNITURE, {HELP_SHOP_STOCK_CLOTHES});

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "game/characters/character.h"
+#include "game/characters/character_in_crowd.h"
 
 namespace kobalune {
 
 class FieldJobsPlus;
 
 // A dog that stands in the office as a candidate: it can be tapped to choose it, and carried about.
-class CharacterJobsPlus : public Character {
+class CharacterJobsPlus : public CharacterInCrowd {
  public:
   static Ref<CharacterJobsPlus> CreateJobsPlus(Ref<FieldJobsPlus> screen, Type kind, int kind_id);
 
-  void Update() override;
   void OnCarry(Ref<TouchEvent> finger) override;
   void OnCarryEnd(Ref<TouchEvent> finger) override;
   void OnTouch(Ref<TouchEvent> finger) override;

@@ -44,13 +44,22 @@ void TakeSecondCourse(Character& customer) {
   }
 }
 
+// A bone is left only where the player can see it.
+bool CanSetBone(Character& customer) {
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 center = camera->ScreenToWorld(Screen::Size() / 2);
+  Corner view;
+  view.Set(customer.m->Owner()->ToLocal(center), (camera->ScreenToWorld(Screen::Size()) - center) * 2);
+  return view.FitIn(customer.GetRegionCorner());
+}
+
 void FinishMeal(Character& customer) {
   customer.ReleaseItem();
   if (steps::GetUp(customer)) {
     Data::instance->SetState(MainArea(), customer.customer_id, CustomerState::GO_HOME);
     customer.SetPurpose(Purpose::CustomerEnter);
   }
-  if (UI::screen_corner.FitIn(customer.GetRegionCorner())) Bone::SetBone(customer.m, customer.Position());
+  if (CanSetBone(customer)) Bone::SetBone(customer.m, customer.Position());
   if (steps::IsIn(customer, TerritoryType::Spa)) customer.AddItem(ItemType::Onsen);
 }
 

@@ -108,7 +108,9 @@ Ref<Character> Manager::_addCharacter(int customer_id, CharacterType type, int i
 
 Ref<Character> Manager::GetCharacter(CharacterType type, int id) {
   if (!instance) return nullptr;
-  const Ref<Character> on_screen = UI::GetField() ? UI::GetField()->_getCharacter(type, id) : nullptr;
+  // The figures in the office only stand for their dogs, who work on behind it.
+  const Ref<Field> screen = UI::IsOpenJobsField() ? nullptr : UI::GetField();
+  const Ref<Character> on_screen = screen ? screen->_getCharacter(type, id) : nullptr;
   return on_screen ? on_screen : instance->_getCharacter(type, id);
 }
 

@@ -121,7 +121,8 @@ class Territory : public Component {
   int NumberDownTo(float line, int order_in_layer);
   Ref<Route> ChooseEatingGateway(Ref<Route> nearest);
 
-  // Key-frame events of the spa (territory_spa.cpp).
+  // Key-frame events of the office and the spa (territory_spa.cpp).
+  void CompleteSubRoomOpen();
   void SpaWagonBreake();
   void OpenRoofSpa();
   void EndWagonSpa();

@@ -5,6 +5,7 @@
 #include "game/scene/manager.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory_wagon.h"
+#include "game/staff/field_jobs.h"
 
 namespace kobalune {
 
@@ -14,7 +15,10 @@ void Territory::OnMessage(Message& message) {
   message.Handle("EndWagonSpa", this, &Territory::EndWagonSpa);
   message.Handle("SetOnsenSteam", this, &Territory::SetOnsenSteam);
   message.Handle("EndOnsenAnim", this, &Territory::EndOnsenAnim);
+  message.Handle("CompleteSubRoomOpen", this, &Territory::CompleteSubRoomOpen);
 }
+
+void Territory::CompleteSubRoomOpen() { m.As<FieldJobs>()->SetdogSubRoom(); }
 
 void Territory::SpaWagonBreake() { Sound::PlaySe(SeType::Brake); }
 

@@ -25,7 +25,7 @@ bool IsStorage(FieldType screen) { return screen == FieldType::Furniture || scre
 
 template <ControllerType Controller, FieldType Screen>
 bool OpenScreen(Ref<ButtonObject> button) {
-  if (IsLocked(button, Controller) || !PrefabData::GetField(Screen)) return false;
+  if (IsLocked(button, Controller)) return false;
   UI::CloseField(true);
   if (IsStorage(Screen)) {
     Sound::SetBgmSmall();

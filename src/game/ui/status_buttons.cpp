@@ -4,6 +4,7 @@
 #include "game/scene/button_object.h"
 #include "game/scene/manager.h"
 #include "game/scene/sound.h"
+#include "game/staff/field_jobs.h"
 #include "game/staff/item_type.h"
 #include "game/staff/parttime_manager.h"
 #include "game/ui/button_handlers.h"
@@ -42,6 +43,7 @@ bool PushedAirplane(Ref<ButtonObject> /*button*/) {
   ParttimeManager::RemoveKitchenParttimer(ParttimeManager::GetWorkerArea(id), id);
   data.SetState(id, StaffState::GO_VILLA);
   data.AddVillaVisitList(id);
+  if (const Ref<FieldJobs> office = FieldJobs::Current()) office->NotifyHoliday(id, true);
   if (const Ref<Character> dog = Figure(id)) {
     dog->SetPurpose(Purpose::Villa, -1, true);
     dog->AddItem(ItemType::Wine);
@@ -58,6 +60,7 @@ void CancelAirplane(Ref<ButtonObject> /*button*/, Ref<ButtonObject> /*replacemen
   Data& data = *Data::instance;
   const int id = Panel()->dog_id;
   data.RemoveVillaVisitList(id);
+  if (const Ref<FieldJobs> office = FieldJobs::Current()) office->NotifyHoliday(id, false);
   data.SetState(id, StaffState::NONE);
   if (const Ref<Character> dog = Figure(id)) {
     if (!dog->IsEnabled()) dog->SetEnabled(true);

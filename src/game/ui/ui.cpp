@@ -60,7 +60,6 @@ void UI::Init(Ref<Manager> m, SceneType type) {
 
   FixUI::AddFixScale(ui.Owner());
   for (const ScreenPin& pin : kPins) FixUI::AddFixPos(pin.On(ui.Owner()));
-  FixUI::AddCallbacks({instance, &UI::ModifiedScreenSize});
   FixUI::Refresh();
 
   ui.ui_coin->Init();
@@ -95,13 +94,6 @@ void UI::BuildMiniGameHud() {
 void UI::Finished() {
   if (!instance || !instance->ui_camera) return;
   for (const ScreenPin& pin : kPins) FixUI::RemoveFixPos(pin.On(instance->Owner()));
-}
-
-void UI::ModifiedScreenSize(Vec2 size) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!m || !camera) return;
-  const Vec2 center = camera->ScreenToWorld(size / 2);
-  screen_corner.Set(m->Owner()->ToLocal(center), (camera->ScreenToWorld(size) - center) * 2);
 }
 
 void UI::ShowHudButtons(bool touchable, float dimmed_alpha) {

@@ -29,8 +29,6 @@ class UICrepeCustomer;
 class UI : public Component {
  public:
   static inline Ref<UI> instance;
-  // The visible screen in the scene manager's space.
-  static inline Corner screen_corner;
   // The padlocks that stand in the world.
   static inline List<Ref<Object>> lock_icon_list;
 
@@ -151,7 +149,6 @@ class UI : public Component {
  private:
   void BuildPlayHud();
   void BuildMiniGameHud();
-  void ModifiedScreenSize(Vec2 size);
   void OnScreenTouch();
   void CreateNextBar();
   static void ShowHudButtons(bool touchable, float dimmed_alpha);

@@ -1,4 +1,3 @@
-#include "game/data/prefab_data.h"
 #include "game/scene/button_object.h"
 #include "game/scene/field.h"
 #include "game/scene/sound.h"

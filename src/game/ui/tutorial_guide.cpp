@@ -146,6 +146,9 @@ void TutorialGuide::TeachRest(FurnitureType furniture) {
     hint = bed ? HelpId::TUTORIAL_SLEEPING : HelpId::TUTORIAL_SHOWER;
     return RemoveFinger();
   }
+  // On another errand, such as lunch, the dog would only hop off again.
+  const Target& errand = dog->target;
+  if (errand.purpose != Purpose::None && !piece->SpotExist(errand.purpose, errand.id)) return RemoveFinger();
   hint = bed ? HelpId::TUTORIAL_SLEEP_DRUG : HelpId::TUTORIAL_SHOWER_DRUG;
   if (dog->state == CharacterState::Carry) return RemoveFinger();
   DragOnto(dog->Owner(), kOnFigure, piece->Owner()->WorldPosition() + kOnFigure);

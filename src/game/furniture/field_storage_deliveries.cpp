@@ -84,8 +84,10 @@ void FieldStorage::HideDetail() {
   box_detail->touch->Owner()->SetActive(false);
 }
 
+// A yard that is closing has dismissed its courier, who may still take a last step.
 void FieldStorage::DeliveryArrived() {
-  Services::DeliveryDriver()->SetDesignedSpeech(SpeechPattern::DELIVERY, kGreetingSeconds);
+  if (const Ref<Character> courier = Services::DeliveryDriver())
+    courier->SetDesignedSpeech(SpeechPattern::DELIVERY, kGreetingSeconds);
 }
 
 void FieldStorage::AcceptDeliveryBox() {

@@ -34,7 +34,8 @@ void TryToGetOn(Player& player, RandomSource& whims) {
   }
   // The back key would only pause a puzzle, which ends by itself.
   if (PuzzleManager::IsPuzzleMode() && PuzzleManager::puzzle_instance->game_mode == PuzzleManager::eMode::PLAY) return;
-  const List<Touchable> touchables = player.Touchables();
+  List<Touchable> touchables = player.Touchables();
+  touchables.RemoveIf([](const Touchable& found) { return found.button == "PuzzleStart"; });
   const bool choosing = player.Scene() == "startup" || player.Scene() == "loading";
   if (choosing && !touchables.empty()) return player.Tap(touchables[whims.Range(0, touchables.Count())].point);
   player.Back();

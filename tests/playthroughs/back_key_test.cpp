@@ -91,5 +91,27 @@ TEST_F(BackKey, ClosesTheBonePanel) {
   });
 }
 
+// The note that names what a locked button waits for goes by itself, and must not swallow the key meanwhile:
+// whether it is still up or already going, the key closes the screen below it.
+TEST_F(BackKey, GetsPastTheNoteOfALockedButton) {
+  options.settings = TutorialDoneSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (const bool note_first : {true, false}) {
+      SCOPED_TRACE(note_first ? "note, then settings" : "settings, then note");
+      for (const char* button : note_first ? List<const char*>{"ButtonMap", "ButtonSettings"}
+                                           : List<const char*>{"ButtonSettings", "ButtonMap"}) {
+        player.TapButton(button);
+        player.Step(10);
+      }
+      ASSERT_TRUE(UIMission::IsOpen());
+      ASSERT_EQ(player.OpenScreen(), "Setting");
+      player.Back();
+      ASSERT_SOON(player, !player.OpenScreen(), 1);
+      ASSERT_SOON(player, !UIMission::IsOpen(), 5);
+    }
+  });
+}
+
 }  // namespace
 }  // namespace kobalune

@@ -8,6 +8,7 @@
 #include "game/minigames/puzzle_manager.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
+#include "platform/save/database.h"
 #include "platform/save/save_folder.h"
 #include "play/own_process.h"
 #include "support/careers.h"
@@ -41,29 +42,72 @@ void TryToGetOn(Player& player, RandomSource& whims) {
   player.Back();
 }
 
+int CountOf(const List<int>& ids, int id) { return static_cast<int>(std::count(ids.begin(), ids.end(), id)); }
+
+// A hired dog is the player's own, works at one wagon, is on holiday at the villa (and may keep its wagon) or
+// waits in the spare room. A dog that is not hired is nowhere.
 void ExpectEachDogInOnePlace() {
   const Data& data = *Data::instance;
-  List<int> listed = {data.main_id};
-  for (const StoreData& wagon : data.store_data)
-    listed.insert(listed.end(), wagon.visit_parttimer.begin(), wagon.visit_parttimer.end());
+  for (int id = 0; id < Character::DOG_MAX; ++id) {
+    SCOPED_TRACE(fmt::format("dog {} at place {}", id, ToInt(data.worker[id].place)));
+    int wagons = 0;
+    for (const StoreData& wagon : data.store_data)
+      wagons += wagon.reg == Data::ON ? CountOf(wagon.visit_parttimer, id) : 0;
+    const int holidays = CountOf(data.villa_data.visit_list, id);
+    const auto expect = [&](int want_wagons, int want_holidays) {
+      EXPECT_EQ(wagons, want_wagons) << "on the wagons' staff lists";
+      EXPECT_EQ(holidays, want_holidays) << "on the villa's guest list";
+    };
+    if (id == data.main_id) {
+      expect(0, 0);
+    } else if (data.worker[id].level <= 0) {
+      expect(0, 0);
+      EXPECT_EQ(data.worker[id].place, Place::NONE);
+    } else if (data.worker[id].place == Place::WORK_AREA) {
+      expect(1, 0);
+    } else if (data.worker[id].place == Place::VILLA_AREA) {
+      EXPECT_LE(wagons, 1) << "on the wagons' staff lists";
+      EXPECT_EQ(holidays, 1) << "on the villa's guest list";
+    } else {
+      expect(0, 0);
+    }
+  }
   List<int> shown = {Manager::instance->main_dog->id};
   for (const Ref<Character>& dog : Manager::instance->dogs) shown.push_back(dog->id);
-  for (int id = 0; id < Character::DOG_MAX; ++id) {
-    const int most = data.worker[id].level > 0 ? 1 : 0;
-    EXPECT_LE(std::count(listed.begin(), listed.end(), id), most) << "dog " << id << " on the staff lists";
-    EXPECT_LE(std::count(shown.begin(), shown.end(), id), most) << "dog " << id << " in the scene";
-  }
+  for (int id = 0; id < Character::DOG_MAX; ++id) EXPECT_LE(CountOf(shown, id), 1) << "dog " << id << " in the scene";
 }
 
-void ExpectNotStuck(Player& player, RandomSource& whims) {
+// The counter is on screen and ends up showing the stored coins; a new player has none.
+void ExpectCoinCounterRight(Player& player) {
+  const Ref<Object> mark = UI::GetUICoin();
+  ASSERT_TRUE(mark) << "no coin counter";
+  const Ref<UICoin> counter = mark->GetAbove<UICoin>();
+  ASSERT_TRUE(counter && counter->Owner()->IsActive()) << "no coin counter on screen";
+  ASSERT_SOON(player, counter->coin == player.store.FindInt("COIN").value_or(0), 60);
+}
+
+void GetToRest(Player& player, RandomSource& whims) {
   for (int tries = 0; tries < 200 && !IsAtRest(player); ++tries) {
     TryToGetOn(player, whims);
     player.Wait(0.7);
   }
   if (!IsAtRest(player)) player.TapPath("a way out");
+}
+
+// A tap on the settings button opens them, and the back key leads back.
+void ExpectToTakeTaps(Player& player, RandomSource& whims) {
+  player.TapButton("ButtonSettings");
+  ASSERT_SOON(player, player.OpenScreen() == "Setting", 5);
+  player.Back();
+  ASSERT_SOON(player, !player.OpenScreen(), 5);
+  GetToRest(player, whims);
+}
+
+void ExpectNotStuck(Player& player, RandomSource& whims) {
+  GetToRest(player, whims);
   ExpectEachDogInOnePlace();
-  const Ref<UICoin> counter = UI::GetUICoin()->GetAbove<UICoin>();
-  ASSERT_SOON(player, !counter || counter->coin == Data::instance->coin, 60);
+  ExpectCoinCounterRight(player);
+  ExpectToTakeTaps(player, whims);
 }
 
 struct Standing {
@@ -94,11 +138,21 @@ INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable,
 
 using Mistreated = Playthrough;
 
-TEST_F(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgain) {
+// What the killed game had committed last, read from a copy of the file and its log.
+StoredValues LastFlush(const std::filesystem::path& folder) {
+  const TempFolder copy;
+  for (const char* name : {"save.db", "save.db-wal"}) {
+    if (std::filesystem::exists(folder / name)) std::filesystem::copy_file(folder / name, copy.path / name);
+  }
+  return Database(copy.path / "save.db").ReadAll();
+}
+
+TEST_F(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgainWithItsLastFlush) {
   options.settings = MiddleSave();
   Play([](Player& player) { ASSERT_TRUE(WaitForWagon(player)); });
-  RandomSource moments(3);
+  RandomSource moments(static_cast<uint64_t>(Effort("KOBALUNE_SEED", 3)));
   for (int kills = 0; kills < Effort("KOBALUNE_KILLS", 3); ++kills) {
+    SCOPED_TRACE(kills);
     ++options.seed;
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -109,8 +163,10 @@ TEST_F(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgain) {
     usleep(static_cast<useconds_t>(moments.Range(200'000, 1'200'000)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    Play([&moments](Player& player) {
+    const StoredValues flushed = LastFlush(folder.path);
+    Play([&](Player& player) {
       EXPECT_EQ(player.GetInt("OPENING"), 1);
+      EXPECT_EQ(player.store.Values(), flushed);
       ExpectNotStuck(player, moments);
     });
   }

@@ -28,7 +28,8 @@ void Manager::PushBackKey() {
   if (SelectDog::IsSelecting()) return SelectDog::OnBackKey();
   if (HelpWall::IsWallDisplay()) return HelpWall::StepOut();
   if (BonePlus::IsDisplay()) return BonePlus::DestroyUI();
-  if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
+  // A note over a locked button, or a display that is already closing, lets the key through to what lies below.
+  if (UIMission::IsOccupying()) return static_cast<void>(UIMission::IsCompleteRemove());
   if (UIStats::IsOpen()) return UIStats::Close();
   if (Loading::state != Loading::State::None) return;
   if (FieldSettings::Current() && FieldSettings::Current()->PushedClosed()) return;

@@ -5,6 +5,8 @@
 #include "game/scene/light_object.h"
 #include "game/scene/route_gateway.h"
 #include "game/scene/territory_wagon.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_bottom_contents.h"
 #include "support/place.h"
 #include "support/stand.h"
 
@@ -59,6 +61,21 @@ TEST_P(WagonInWindow, TheDogIsCarriedAboutAndNoWayOutIsInSight) {
 
     const Vec2 put_down = dog->Position();
     ASSERT_SOON(player, Distance(dog->Position(), put_down) > 0.2F, 60);
+  });
+}
+
+TEST_P(WagonInWindow, TheBottomBarReachesBothSides) {
+  options.size = GetParam();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.Tap(Manager::instance->main_dog->Owner());
+    ASSERT_SOON(
+        player,
+        UI::CurrentUIBottomContents() == BottomType::MainStatus && UI::GetUiBottomNextType() == BottomType::None, 3);
+    const Ref<Object> face = UI::GetUIBottomContents()->Owner()->Child("bg");
+    const float half = face->Get<SpriteRenderer>()->size.x / 2;
+    EXPECT_LE(UI::GetUICamera()->WorldToScreen(face->ToWorld({-half, 0})).x, 0);
+    EXPECT_GE(UI::GetUICamera()->WorldToScreen(face->ToWorld({half, 0})).x, player.window_size.x);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/prefab_data.h"
 #include "game/kitchen/ui_bottom_harvest.h"
 #include "game/scene/button_object.h"
+#include "game/scene/fix_ui.h"
 #include "game/ui/lock.h"
 #include "game/ui/staff_panel.h"
 #include "game/ui/tutorial.h"
@@ -24,6 +25,10 @@ constexpr Vec2 kLockPos{0.07F, -0.07F};
 constexpr Vec2 kWorkLockPos{0.1F, -0.07F};
 constexpr Vec2 kSmallLockPos{0.07F, -0.05F};
 constexpr Vec2 kNewMarkPos{0.08F, 0.09F};
+
+// The face's width as drawn, and how far it reaches past each side of the screen.
+constexpr float kBarWidth = 1.9F;
+constexpr float kBarOverhang = 0.0125F;
 
 struct Unlock {
   LockType type;
@@ -50,6 +55,8 @@ Ref<UIBottomContents> UIBottomContents::Create(Ref<Manager> m, Type type, int do
   bar->m = m;
   bar->type = type;
   form->position = bar->StartPosition();
+  bar->FitWidth();
+  FixUI::AddCallbacks({bar, &UIBottomContents::FitWidth});
   if (type == Type::Makeover || type == Type::Paint) return bar;
 
   bar->buttons = form->Gather<ButtonObject>();
@@ -137,6 +144,16 @@ Vec2 UIBottomContents::StartPosition() const {
   constexpr float kLowDepth = 0.3F;
   constexpr float kTallDepth = 0.8F;
   return {0, type == Type::Controller ? -kLowDepth : -kTallDepth};
+}
+
+void UIBottomContents::FitWidth(Vec2 /*pixels*/) {
+  const Ref<Object> face = Owner()->Find("bg");
+  const Ref<Camera> camera = UI::GetUICamera();
+  if (!face || !camera) return;
+  const float screen = camera->ScreenToWorld({Screen::Size().x, 0}).x - camera->ScreenToWorld({}).x;
+  const float width = std::max(kBarWidth, screen / Owner()->WorldScale().x + 2 * kBarOverhang);
+  face->Get<SpriteRenderer>()->size.x = width;
+  face->Child("stop")->scale.x = width / kBarWidth;
 }
 
 bool UIBottomContents::FadeIn() {

@@ -73,6 +73,8 @@ class UIBottomContents : public Component {
   bool LockIfClosed(Ref<ButtonObject> button, MissionSet missing, LockType lock, int id, Vec2 pos);
   void OpenHarvestPadlocks();
   Vec2 StartPosition() const;
+  // Stretches the bar's face to both sides of a screen wider than the one that the game is laid out for.
+  void FitWidth(Vec2 pixels = {});
 
   static inline Ref<Object> new_mark;
 

@@ -1,0 +1,106 @@
+// Not a test: takes a picture of each screen at three window shapes, for looking them over side by side.
+
+#include "support/careers.h"
+#include "support/furnishing.h"
+#include "support/games.h"
+#include "support/stand.h"
+
+namespace kobalune {
+namespace {
+
+constexpr Vec2 kShapes[] = {{750, 1334}, {750, 1000}, {600, 1334}};
+
+class DISABLED_Gallery : public Playthrough {
+ protected:
+  void Take(const std::string& name, const StoredValues& save, const std::function<void(Player&)>& scene) {
+    for (const Vec2 shape : kShapes) {
+      options.settings = save;
+      options.size = shape;
+      Play([&](Player& player) {
+        if (!save.empty()) {
+          ASSERT_TRUE(WaitForWagon(player));
+        }
+        player.Wait(3);
+        scene(player);
+        player.Shot(fmt::format("{}_{}x{}.png", name, shape.x, shape.y));
+      });
+    }
+  }
+};
+
+void Nothing(Player&) {}
+void TapDog(Player& player) {
+  player.Tap(Manager::instance->main_dog->Owner());
+  player.Wait(1);
+}
+
+TEST_F(DISABLED_Gallery, Title) {
+  Take("title", {}, [](Player& player) { player.Wait(1); });
+}
+TEST_F(DISABLED_Gallery, Wagon) { Take("wagon", MiddleSave(), Nothing); }
+TEST_F(DISABLED_Gallery, Finished) {
+  Take("finished", FinishedSave(), [](Player& p) { p.Wait(30); });
+}
+TEST_F(DISABLED_Gallery, DogBar) { Take("dogbar", MiddleSave(), TapDog); }
+TEST_F(DISABLED_Gallery, Kitchen) {
+  Take("kitchen", MiddleSave(), [](Player& p) {
+    OpenKitchen(p);
+    p.Wait(1);
+  });
+}
+TEST_F(DISABLED_Gallery, Street) {
+  Take("street", MiddleSave(), [](Player& p) {
+    OpenStreet(p);
+    p.Wait(1);
+  });
+}
+TEST_F(DISABLED_Gallery, Field) {
+  Take("field", MiddleSave(), [](Player& p) {
+    OpenStrawberryField(p);
+    p.Wait(1);
+  });
+}
+
+struct Sight {
+  const char* name;
+  const char* button;
+};
+constexpr Sight kScreens[] = {
+    {"map", "ButtonMap"},           {"jobs", "ButtonJobs"},           {"shop", "ButtonShop"},
+    {"camera", "ButtonCamera"},     {"furniture", "ButtonFurniture"}, {"clothes", "ButtonClothes"},
+    {"settings", "ButtonSettings"}, {"missions", "OpenMission"},      {"stats", "OpenStats"}};
+
+TEST_F(DISABLED_Gallery, Screens) {
+  for (const Sight& screen : kScreens) {
+    Take(screen.name, FinishedSave(), [&](Player& p) {
+      Press(p, screen.button);
+      p.Wait(1);
+    });
+  }
+}
+
+TEST_F(DISABLED_Gallery, Places) {
+  for (int area = 1; area < Area::MAX; ++area) {
+    StoredValues save = FinishedSave();
+    save["MAIN_AREA"] = area;
+    Take(fmt::format("area{}", area), save, [](Player& p) { p.Wait(30); });
+  }
+  StoredValues villa = FinishedSave();
+  villa["MAIN_PLACE"] = 1;
+  Take("villa", villa, [](Player& p) { p.Wait(30); });
+}
+
+TEST_F(DISABLED_Gallery, Games) {
+  Take("puzzle", FinishedSave(), [](Player& p) {
+    ASSERT_TRUE(EnterGame(p, "OpenPuzzle", "puzzle"));
+    p.TapButton("PuzzleStart");
+    p.Wait(5);
+  });
+  Take("dig", FinishedSave(), [](Player& p) {
+    ASSERT_TRUE(EnterGame(p, "OpenDig", "dig"));
+    p.Wait(2);
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

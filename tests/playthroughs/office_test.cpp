@@ -175,6 +175,26 @@ TEST_F(Office, ANewHireCanBeLiftedFromItsDoorAndAFullRoomIsRefused) {
   });
 }
 
+TEST_F(Office, InFullRoomsAFingerOnADogLiftsThatDog) {
+  AddStaff(options.settings, 0, {1, 2, 3, 4});
+  AddStaff(options.settings, 1, {5, 6, 7, 8});
+  AddStaff(options.settings, 2, {9, 10, 11});
+  Visit([](Player& player) {
+    player.Wait(5);
+    for (const Ref<Character>& dog : FieldJobs::Current()->dogs) {
+      SCOPED_TRACE(dog->id);
+      const Vec2 grip = PixelOf(dog->Position() + Vec2(0, 0.14F));
+      player.Down(grip);
+      for (int frame = 1; frame <= 20; ++frame) player.Move(grip - Vec2(0, static_cast<float>(frame) * 3));
+      EXPECT_EQ(dog->state, CharacterState::Carry);
+      player.Move(grip);
+      player.Up();
+      player.Wait(0.3);
+    }
+    ExpectEachDogInOnePlace();
+  });
+}
+
 TEST_F(Office, WithEveryRoomFullAHireGoesToTheVilla) {
   AddStaff(options.settings, 0, {1, 2, 3, 4});
   options.settings["VILLA_REG"] = 1;

@@ -6,8 +6,6 @@
 namespace kobalune {
 namespace {
 
-// A dog that stands nearer than this to another, both ways, covers it.
-constexpr Vec2 kClearance{0.26F, 0.28F};
 constexpr int kStrollTries = 12;
 
 Vec2 NextStand(const Character& dog) {
@@ -15,24 +13,30 @@ Vec2 NextStand(const Character& dog) {
   return walks ? dog.target.route.back() : dog.Position();
 }
 
-bool IsCrowded(const Character& dog, Vec2 place) {
-  const List<Ref<Character>>& all = dog.territory->characters;
-  return std::any_of(all.begin(), all.end(), [&](Ref<Character> other) {
-    const Vec2 gap = NextStand(*other) - place;
-    return other != &dog && std::abs(gap.x) < kClearance.x && std::abs(gap.y) < kClearance.y;
-  });
+// The gap to the nearest other dog, in clearances; 1 once it is clear of all.
+float RoomAt(const Character& dog, Vec2 place) {
+  float room = 1;
+  for (const Ref<Character>& other : dog.territory->characters) {
+    if (other != &dog) room = std::min(room, CharacterInCrowd::Apart(NextStand(*other), place));
+  }
+  return room;
 }
 
 }  // namespace
+
+float CharacterInCrowd::Apart(Vec2 one, Vec2 other) {
+  const Vec2 gap = one - other;
+  return std::max(std::abs(gap.x) / kClearance.x, std::abs(gap.y) / kClearance.y);
+}
 
 void CharacterInCrowd::Update() {
   const bool stood = state == State::Stay;
   Character::Update();
   if (!stood || state != State::Move || target.purpose != Purpose::None) return;
-  for (int tries = 0; IsCrowded(*this, NextStand(*this)); ++tries) {
+  // A dog never strolls to where it would cover more of another than it does now.
+  const float here = RoomAt(*this, Position());
+  for (int tries = 0; RoomAt(*this, NextStand(*this)) < here; ++tries) {
     if (tries == kStrollTries) {
-      // With no free place left, a dog that is covered already loses nothing by moving.
-      if (IsCrowded(*this, Position())) return;
       target.RouteClear();
       return steps::Idle(*this);
     }

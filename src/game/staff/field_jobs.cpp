@@ -5,6 +5,7 @@
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/button_object.h"
+#include "game/scene/region.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
 #include "game/staff/field_jobs_plus.h"
@@ -18,6 +19,8 @@ namespace kobalune {
 namespace {
 
 constexpr float kDimmed = 0.4F;
+// Neighbours in a room stand no further apart than this, so that a few keep together.
+constexpr float kWidestSpacing = 0.34F;
 
 bool PushedJobsOK(Ref<ButtonObject> button) {
   button->Convex();
@@ -98,12 +101,14 @@ void FieldJobs::SetUpRoom(int room) {
     AddParttime(id, territory);
     Join(room, id);
   }
+  SpreadOut(territory);
 }
 
 void FieldJobs::SetdogSubRoom() {
   for (const int id : rooms[kSpare].pending) {
     if (!_getCharacter(CharacterType::Dog, id)) AddParttime(id, rooms[kSpare].territory);
   }
+  SpreadOut(rooms[kSpare].territory);
 }
 
 void FieldJobs::TakeOriginals() {
@@ -131,6 +136,24 @@ void FieldJobs::PutIn(Ref<Character> figure, Ref<Territory> where) {
   figure->SetSafetyTerritory(where);
   figure->SetPosition(FieldJobsPlus::OpenPlace(*figure, where->characters));
   figure->SetStateStay(Pose::Stay_1, Dir::Down, 1);
+}
+
+void FieldJobs::SpreadOut(Ref<Territory> room) {
+  List<Ref<Character>> dogs = room->characters;
+  if (dogs.Count() < 2) return;
+  std::ranges::sort(dogs, {}, [](const Ref<Character>& dog) { return dog->Position().x; });
+  const Corner& floor = room->OutlineTerritory();
+  const Vec2 half = dogs[0]->region->GetSize() / 2;
+  const float gaps = static_cast<float>(dogs.Count() - 1);
+  const float spacing = std::min(kWidestSpacing, (floor.right - floor.left - 2 * half.x) / gaps);
+  const float first = (floor.left + floor.right - spacing * gaps) / 2;
+  const float back = floor.top - half.y;
+  const float front = std::min(back, floor.bottom + half.y + CharacterInCrowd::kClearance.y / 4);
+  for (int place = 0; const Ref<Character>& dog : dogs) {
+    const Vec2 spot{first + spacing * static_cast<float>(place), place % 2 == 0 ? front : back};
+    if (dog->AvailablePos(spot)) dog->SetPosition(spot);
+    ++place;
+  }
 }
 
 void FieldJobs::NotifyHoliday(int dog_id, bool on_holiday) {

@@ -62,6 +62,9 @@ class FieldJobs final : public Field {
   void TakeOriginals();
   Ref<Character> AddParttime(int id, Ref<Territory> where);
   static void PutIn(Ref<Character> figure, Ref<Territory> where);
+  // Stands a room's dogs side by side across its floor, by turns further back and nearer, so that each can be picked
+  // up.
+  static void SpreadOut(Ref<Territory> room);
   void SetFixEnabled(bool on);
   bool IsChangingMainDog() const;
   static void ReportMissions(int staff);

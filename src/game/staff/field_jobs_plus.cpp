@@ -15,8 +15,7 @@ namespace kobalune {
 namespace {
 
 constexpr Array<std::string_view, 4> kFurniture = {"Table_0", "Chair_2_1", "Chair_2_2", "Chair_2_3"};
-constexpr int kPlacingTries = 10;
-constexpr float kRoomEnough = 0.4F;
+constexpr int kPlacingTries = 40;
 constexpr float kDimmed = 0.4F;
 
 constexpr float kBarkDelay = 0.2F;
@@ -37,14 +36,15 @@ int FieldJobsPlus::NextPrice() {
   return Price::BuyAddParttimer(static_cast<int>(std::count_if(ordinary.begin(), ordinary.end(), hired)));
 }
 
+// A point that covers nobody is good enough; among the others the one with the most room wins.
 Vec2 FieldJobsPlus::OpenPlace(Character& dog, const List<Ref<Character>>& others) {
   Vec2 best;
   float most_room = -1;
-  for (int drawn = 0; drawn < kPlacingTries; ++drawn) {
+  for (int drawn = 0; drawn < kPlacingTries && most_room < 1; ++drawn) {
     const Vec2 point = dog.GetSafetyPoint(kPlacingTries);
-    float room = kRoomEnough;
+    float room = 1;
     for (const Ref<Character>& other : others) {
-      if (other != &dog) room = std::min(room, Distance(point, other->Position()));
+      if (other != &dog) room = std::min(room, CharacterInCrowd::Apart(point, other->Position()));
     }
     if (room <= most_room) continue;
     best = point;

@@ -230,6 +230,25 @@ TEST_F(Office, AHolidaymakerBecomesTheMainDogAndTheBackKeyCannotInterrupt) {
   });
 }
 
+// Only the staff carry baskets, so a picker who becomes the main dog hands its fruit in to its wagon's fridge.
+TEST_F(Office, APickerWhoBecomesTheMainDogEmptiesItsBasket) {
+  AddStaff(options.settings, 1, {1});
+  for (const SkillType job : EnumValues<SkillType>()) {
+    options.settings[fmt::format("WORKER_WORKING_1_{}", ToInt(job))] =
+        ToInt(job == SkillType::COOKING ? Working::SELECTED : Working::UN_SELECTED);
+  }
+  options.settings["WORKER_HARVEST_1_0"] = ToInt(FoodType::STRAWBERRY);
+  options.settings["WORKER_HARVEST_1_1"] = ToInt(FoodType::STRAWBERRY);
+  Visit([](Player& player) {
+    PutOnStand(player, 1);
+    Press(player, "MainChangeOK");
+    WaitForReload(player);
+    EXPECT_EQ(Manager::instance->main_dog->id, 1);
+    EXPECT_THAT(Data::instance->worker[1].harvest.items, testing::Each(FoodType::NONE));
+    EXPECT_EQ(Data::instance->store_data[1].fridge.GetFoodCount()[FoodType::STRAWBERRY], 2);
+  });
+}
+
 TEST_F(Office, WhateverIsDoneEveryDogEndsUpInOnePlace) {
   AddStaff(options.settings, 0, {1, 2, 3});
   AddStaff(options.settings, 1, {4, 5});

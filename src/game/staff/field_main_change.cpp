@@ -26,6 +26,9 @@ constexpr Vec2 kHaloPos{0, 0.26F};
 void SwapMainDog(int successor) {
   Data& data = *Data::instance;
   const int retiring = data.main_id;
+  // Only the staff carry baskets: what the new main dog has picked goes into the fridge of the wagon it worked at.
+  const int area = ParttimeManager::GetWorkerArea(successor);
+  ParttimeManager::HarvestPassRefrigerator(area >= 0 ? area : data.main_area, successor);
   data.SetMainCharaId(successor);
   Array<List<int>, Area::MAX> lists;
   for (int area = 0; area < Area::MAX; ++area) {

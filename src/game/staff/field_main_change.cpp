@@ -27,8 +27,9 @@ void SwapMainDog(int successor) {
   Data& data = *Data::instance;
   const int retiring = data.main_id;
   // Only the staff carry baskets: what the new main dog has picked goes into the fridge of the wagon it worked at.
-  const int area = ParttimeManager::GetWorkerArea(successor);
-  ParttimeManager::HarvestPassRefrigerator(area >= 0 ? area : data.main_area, successor);
+  const int worked_at = ParttimeManager::GetWorkerArea(successor);
+  const int fridge_area = worked_at >= 0 ? worked_at : data.main_area;
+  if (fridge_area >= 0) ParttimeManager::HarvestPassRefrigerator(fridge_area, successor);
   data.SetMainCharaId(successor);
   Array<List<int>, Area::MAX> lists;
   for (int area = 0; area < Area::MAX; ++area) {

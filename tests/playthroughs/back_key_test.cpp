@@ -91,24 +91,31 @@ TEST_F(BackKey, ClosesTheBonePanel) {
   });
 }
 
-// The note that names what a locked button waits for goes by itself, and must not swallow the key meanwhile:
-// whether it is still up or already going, the key closes the screen below it.
-TEST_F(BackKey, GetsPastTheNoteOfALockedButton) {
+// What is going by itself must not swallow the key meanwhile: the note that names what a locked button waits
+// for, whether it is still up or already going, and the statistics as they slide away. The key closes the
+// screen below them.
+TEST_F(BackKey, GetsPastWhatIsGoingAway) {
+  const List<List<std::string>> ways = {{"ButtonMap", "ButtonSettings"},
+                                        {"ButtonSettings", "ButtonMap"},
+                                        {"OpenStats", "wait", "back", "ButtonSettings"}};
   options.settings = TutorialDoneSave();
-  Play([](Player& player) {
+  Play([&](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    for (const bool note_first : {true, false}) {
-      SCOPED_TRACE(note_first ? "note, then settings" : "settings, then note");
-      for (const char* button : note_first ? List<const char*>{"ButtonMap", "ButtonSettings"}
-                                           : List<const char*>{"ButtonSettings", "ButtonMap"}) {
-        player.TapButton(button);
-        player.Step(10);
+    for (const List<std::string>& presses : ways) {
+      SCOPED_TRACE(testing::PrintToString(presses));
+      for (const std::string& press : presses) {
+        if (press == "wait") {
+          player.Wait(1);
+        } else {
+          press == "back" ? player.Back() : player.TapButton(press);
+          player.Step(2);
+        }
       }
-      ASSERT_TRUE(UIMission::IsOpen());
+      ASSERT_TRUE(UIMission::IsOpen() || UIStats::IsOpen());
       ASSERT_EQ(player.OpenScreen(), "Setting");
       player.Back();
       ASSERT_SOON(player, !player.OpenScreen(), 1);
-      ASSERT_SOON(player, !UIMission::IsOpen(), 5);
+      ASSERT_SOON(player, !UIMission::IsOpen() && !UIStats::IsOpen(), 5);
     }
   });
 }

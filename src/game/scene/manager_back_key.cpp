@@ -28,9 +28,9 @@ void Manager::PushBackKey() {
   if (SelectDog::IsSelecting()) return SelectDog::OnBackKey();
   if (HelpWall::IsWallDisplay()) return HelpWall::StepOut();
   if (BonePlus::IsDisplay()) return BonePlus::DestroyUI();
-  // A note over a locked button, or a display that is already closing, lets the key through to what lies below.
+  // A note over a locked button, and a display that is already closing, let the key through to what lies below.
   if (UIMission::IsOccupying()) return static_cast<void>(UIMission::IsCompleteRemove());
-  if (UIStats::IsOpen()) return UIStats::Close();
+  if (UIStats::IsOccupying()) return UIStats::Close();
   if (Loading::state != Loading::State::None) return;
   if (FieldSettings::Current() && FieldSettings::Current()->PushedClosed()) return;
   if (FurnitureController::IsMakeover()) return LeaveMakeover();

@@ -134,15 +134,21 @@ TEST_F(PuzzlePlay, TwoRunsOfOneKindServeTwoCustomersAndAStuckBoardIsShuffled) {
     ASSERT_TRUE(WaitForWagon(player));
     ASSERT_TRUE(EnterGame(player, "OpenPuzzle", "puzzle"));
     Start(player);
-    const List<Ref<CharacterPuzzle>> customers = Puzzle().fp->customer_list;
-    for (const Ref<CharacterPuzzle>& customer : customers) customer->request_food = PanelType::STRAWBERRY;
-    // Both runs end at cell 14.
-    Lay("120345 340512 000123 123450 345012 501234");
-    Puzzle().board->RemoveAllRuns();
-    player.Wait(0.8);
-    for (const int served : {0, 1}) EXPECT_EQ(customers[served]->mode, CharacterPuzzle::eMode::OUT);
-    ASSERT_SOON(player, !customers[0] && !customers[1], 20);
-    EXPECT_EQ(Puzzle().fp->customer_list.Count(), FieldPuzzle::CUSTOMER_MAX);
+    for (int round = 0; round < 3; ++round) {
+      const List<Ref<CharacterPuzzle>> customers = Puzzle().fp->customer_list;
+      for (const Ref<CharacterPuzzle>& customer : customers) customer->request_food = PanelType::STRAWBERRY;
+      // Both runs end at cell 14.
+      Lay("120345 340512 000123 123450 345012 501234");
+      Puzzle().board->RemoveAllRuns();
+      player.Wait(0.8);
+      for (const int served : {0, 1}) {
+        EXPECT_EQ(customers[served]->mode, CharacterPuzzle::eMode::OUT);
+        // A served customer hurries off to make room for the next.
+        EXPECT_EQ(customers[served]->pose, Pose::Run_1);
+      }
+      ASSERT_SOON(player, !customers[0] && !customers[1], 20);
+      EXPECT_EQ(Puzzle().fp->customer_list.Count(), FieldPuzzle::CUSTOMER_MAX);
+    }
 
     Lay("012345 234501 450123 012345 234501 450123");
     player.Step();

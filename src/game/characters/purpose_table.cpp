@@ -70,7 +70,7 @@ constexpr PurposeUnit kRows[] = {
     {.purpose = P::Villa, .prepare = PrepareSetVilla, .event = EventSetVilla},
     {.purpose = P::Storage, .event = EventStorage},
     {.purpose = P::TutorialFinished, .event = EventTutorialFinished},
-    {.purpose = P::PuzzleCustomerEnter, .run_probability = 5, .event = EventSetPuzzleCustomerEnter},
+    {.purpose = P::PuzzleCustomerEnter, .event = EventSetPuzzleCustomerEnter},
     {.purpose = P::PuzzleWagon, .event = EventSetPuzzleWagon},
     {.purpose = P::PuzzleCustomerWait_1, .run_probability = 5, .event = EventSetPuzzleCustomerWait},
     {.purpose = P::PuzzleCustomerWait_2, .run_probability = 5, .event = EventSetPuzzleCustomerWait},

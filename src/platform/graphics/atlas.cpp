@@ -33,6 +33,7 @@ Atlas::Slot Atlas::Reserve(int width, int height) {
   auto page = std::make_shared<Page>();
   page->width = large ? width : page_side;
   page->height = large ? height : page_side;
+  page->last_used = frame;
   page->texture = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, page->width, page->height);
   page->Reserve(width, height);
   return {pages.emplace_back(std::move(page)), {0, 0, width, height}};

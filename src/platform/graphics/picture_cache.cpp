@@ -12,8 +12,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr size_t kMegabyte = size_t{1} << 20U;
+// Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
 constexpr auto kRefiningTime = 4ms;
-constexpr auto kAheadTime = 2ms;
+// The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
+constexpr size_t kAheadJobs = 2;
 
 // A picture serves densities up to this factor away from its own.
 constexpr float kTolerance = 1.15F;
@@ -78,9 +80,11 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   wishes.clear();
   if (sprite_atlas.NextFrame()) ForgetDropped();
   if (text_atlas.NextFrame()) ForgetDropped();
+  TakeDrawn();
 }
 
 const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
+  static const Picture kNotReady;
   const MaterialLook* effect = item.look->effect == MaterialEffect::Plain ? nullptr : item.look;
   TextEntry* entry = item.sprite ? nullptr : &EntryOf(*item.text);
   Variants& variants = entry != nullptr ? entry->variants : VariantsOf(item.sprite);
@@ -92,8 +96,10 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
   }
   if (picture == nullptr ||
       (picture->slot.page && Mismatch(picture->density, density) > kTolerance && IsWorthRefining(variants, density))) {
-    picture = &variants.emplace_back(Make(item.sprite, entry != nullptr ? &entry->text : nullptr, density, effect));
+    const Picture* made = Request(variants, item.sprite, entry != nullptr ? &entry->text : nullptr, density, effect);
+    if (made != nullptr) picture = made;
   }
+  if (picture == nullptr) return kNotReady;
   if (picture->slot.page) (entry != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
   return *picture;
 }
@@ -104,10 +110,10 @@ void PictureCache::DrawAhead() {
   sprites_seen = named.size();
 
   const Vec2 density(plain_density, plain_density);
-  for (; !ahead.empty() && time_spent < kAheadTime && !sprite_atlas.IsHalfFull(); ahead.pop_back()) {
-    Variants& variants = VariantsOf(ahead.back());
-    if (variants.empty() && !IsScenery(ahead.back().Source(), density)) {
-      variants.push_back(Make(ahead.back(), nullptr, density, nullptr));
+  for (; !ahead.empty() && raster_threads.Waiting() < kAheadJobs && !sprite_atlas.IsHalfFull(); ahead.pop_back()) {
+    const Sprite sprite = ahead.back();
+    if (VariantsOf(sprite).empty() && !sprite.Source().text && !IsScenery(sprite.Source(), density)) {
+      DrawLater(sprite, density, nullptr, false);
     }
   }
 }
@@ -137,7 +143,35 @@ bool PictureCache::IsWorthRefining(const Variants& variants, Vec2 density) {
   const size_t wish =
       Mixed(std::hash<const void*>()(&variants), {std::round(density.x * 64), std::round(density.y * 64)});
   wishes.insert(wish);
-  return time_spent < kRefiningTime && earlier_wishes.contains(wish);
+  return earlier_wishes.contains(wish);
+}
+
+// A still is made whole at once. A live frame leaves drawings to the raster threads, and makes only texts itself: those
+// it has not shown before, and others while it has time.
+const Picture* PictureCache::Request(Variants& variants, Sprite sprite, const StyledText* text, Vec2 density,
+                                     const MaterialLook* effect) {
+  const bool drawing = sprite && !sprite.Source().text;
+  if (haste == Haste::Still || (!drawing && (variants.empty() || time_spent < kRefiningTime))) {
+    return &variants.emplace_back(Make(sprite, text, density, effect));
+  }
+  if (drawing) DrawLater(sprite, density, effect, true);
+  return nullptr;
+}
+
+// A drawing whose document cannot be made is reported and kept without a slot, as one that cannot be drawn.
+void PictureCache::DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent) {
+  if (!drawing_later.insert(sprite.Source().number).second) return;
+  const float spare = effect != nullptr ? effect->reach : 0;
+  bool planned = false;
+  Guarded(
+      [&] {
+        raster_threads.Add({sprite, density, PlanDrawing(sprite, FineDensity(sprite, density), spare), effect}, urgent);
+        planned = true;
+      },
+      [&] { return sprite.Name(); });
+  if (planned) return;
+  drawing_later.erase(sprite.Source().number);
+  VariantsOf(sprite).push_back({.density = density, .effect = effect});
 }
 
 // What cannot be drawn is reported once and then left out.
@@ -147,8 +181,7 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
   picture.density = density;
   picture.effect = effect;
   if (sprite && sprite.Source().text) text = &*sprite.Source().text;
-  const bool scenery = sprite && IsScenery(sprite.Source(), density);
-  const Vec2 fine = scenery ? density : density * Oversampling(plain_density);
+  const Vec2 fine = FineDensity(sprite, density);
   const float spare = effect != nullptr ? effect->reach : 0;
   Guarded(
       [&] {
@@ -159,6 +192,30 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
       [&] { return sprite ? sprite.Name() : text->words; });
   time_spent += Clock::now() - start;
   return picture;
+}
+
+Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
+  return sprite && IsScenery(sprite.Source(), density) ? density : density * Oversampling(plain_density);
+}
+
+// A drawing that a still has made meanwhile is not kept twice. One that failed is kept without a slot, and so left out.
+void PictureCache::TakeDrawn() {
+  for (RasterThreads::Done& done : raster_threads.TakeDone()) {
+    const RasterThreads::Job& job = done.job;
+    drawing_later.erase(job.sprite.Source().number);
+    Variants& variants = VariantsOf(job.sprite);
+    const Picture* nearest = Nearest(variants, job.density, job.effect);
+    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) continue;
+    Picture& picture = variants.emplace_back();
+    picture.density = job.density;
+    picture.effect = job.effect;
+    Guarded(
+        [&] {
+          if (!done.problem.empty()) job.sprite.Source().shape.node->place.Fail(done.problem);
+          Place(done.raster, sprite_atlas, picture);
+        },
+        [&] { return job.sprite.Name(); });
+  }
 }
 
 void PictureCache::ForgetDropped() {

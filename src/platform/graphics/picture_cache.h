@@ -7,7 +7,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "platform/graphics/atlas.h"
-#include "platform/graphics/raster.h"
+#include "platform/graphics/raster_threads.h"
 
 namespace kobalune {
 
@@ -28,9 +28,10 @@ struct Picture {
   const MaterialLook* effect = nullptr;
 };
 
-// How much time a frame may spend on sharpness.
+// How much time a frame may spend on pictures.
 enum class Haste {
-  // A picture that exists at another density stands in while its size changes or the frame has no time left.
+  // Drawings are made on the raster threads, and a frame shows what is ready: a picture that exists at another density
+  // stands in while its size changes, and one that does not exist yet is left out.
   Live,
   // Everything is drawn at its exact density, however long that takes.
   Still,
@@ -41,14 +42,18 @@ class PictureCache {
  public:
   explicit PictureCache(SDL_Renderer* renderer);
 
-  // `density` is the screen pixels of an art unit where nothing is scaled.
+  // `density` is the screen pixels of an art unit where nothing is scaled. Takes in what the raster threads have done.
   void BeginFrame(float density, Haste frame_haste);
 
-  // The picture for an item that is shown at `density`. The reference holds until the next call.
+  // The picture for an item that is shown at `density`, which has no slot while it is not ready. The reference holds
+  // until the next call.
   const Picture& Get(const DrawItem& item, Vec2 density);
 
-  // Spends a moment on sprites that content has named but no frame has shown yet, the latest first.
+  // Hands the raster threads sprites that content has named but no frame has shown yet, the latest first.
   void DrawAhead();
+
+  // Whether the raster threads are still at work on pictures that frames have missed or may soon need.
+  bool IsDrawing() const { return !drawing_later.empty(); }
 
   size_t HeldBytes() const { return sprite_atlas.HeldBytes() + text_atlas.HeldBytes(); }
 
@@ -64,7 +69,12 @@ class PictureCache {
   Variants& VariantsOf(Sprite sprite);
   TextEntry& EntryOf(const TextRenderer& shown);
   bool IsWorthRefining(const Variants& variants, Vec2 density);
+  const Picture* Request(Variants& variants, Sprite sprite, const StyledText* text, Vec2 density,
+                         const MaterialLook* effect);
+  void DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent);
   Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
+  Vec2 FineDensity(Sprite sprite, Vec2 density) const;
+  void TakeDrawn();
   void ForgetDropped();
 
   // Texts have an atlas of their own: counters fill it with pictures that are never shown again.
@@ -82,6 +92,10 @@ class PictureCache {
 
   std::vector<Sprite> ahead;
   size_t sprites_seen = 0;
+
+  // The numbers of the sprites on which the raster threads work, which get no second job meanwhile.
+  std::unordered_set<size_t> drawing_later;
+  RasterThreads raster_threads;
 };
 
 }  // namespace kobalune

@@ -40,17 +40,26 @@ Image::Pen Raster::NewPen() const {
   return pen;
 }
 
-Raster RasterizeDrawing(Sprite drawing, Vec2 density, float spare) {
-  const SpriteSource& source = drawing.Source();
-  const std::string svg = ComposeSvg(drawing);
-  Raster raster(*source.size, kInkBleed + spare, density);
+DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare) {
+  return {ComposeSvg(drawing), *drawing.Source().size, kInkBleed + spare, density};
+}
 
+Raster RenderDrawing(const DrawingPlan& plan, std::string& problem) {
+  Raster raster(plan.box_size, plan.margin, plan.density);
   g_autoptr(GError) error = nullptr;
   const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(plan.svg.data()), plan.svg.size(), &error),
+      g_object_unref);
   const RsvgRectangle box{0, 0, raster.size.x, raster.size.y};
   if (handle != nullptr) rsvg_handle_render_document(handle.get(), raster.NewPen().get(), &box, &error);
-  if (error != nullptr) source.shape.node->place.Fail(fmt::format("this cannot be drawn: {}", error->message));
+  if (error != nullptr) problem = fmt::format("this cannot be drawn: {}", error->message);
+  return raster;
+}
+
+Raster RasterizeDrawing(Sprite drawing, Vec2 density, float spare) {
+  std::string problem;
+  Raster raster = RenderDrawing(PlanDrawing(drawing, density, spare), problem);
+  if (!problem.empty()) drawing.Source().shape.node->place.Fail(problem);
   return raster;
 }
 

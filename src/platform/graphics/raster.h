@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/art/material.h"
 #include "engine/art/sprite.h"
 #include "engine/art/strings.h"
@@ -27,7 +29,18 @@ struct Raster {
   Image image;
 };
 
+// A drawing as a document with the size of its pixels: made where the content lives, drawn on any thread.
+struct DrawingPlan {
+  std::string svg;
+  Vec2 box_size;
+  float margin = 0;
+  Vec2 density;
+};
+
 // `density` is in pixels an art unit, along each axis. `spare` widens the margin, in art units.
+DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare = 0);
+// Leaves what went wrong in `problem`, and then the pixels are blank.
+Raster RenderDrawing(const DrawingPlan& plan, std::string& problem);
 Raster RasterizeDrawing(Sprite drawing, Vec2 density, float spare = 0);
 Raster RasterizeText(const StyledText& text, Vec2 density, float spare = 0);
 

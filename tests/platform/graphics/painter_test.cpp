@@ -3,8 +3,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/art/palette.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/draw/text_renderer.h"
 #include "engine/engine.h"
 #include "platform/graphics/offscreen.h"
@@ -149,6 +153,36 @@ TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {
   }
   counter->text = "1000";
   EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), first.Pixels()));
+}
+
+// A live frame does not wait for a drawing that it has not seen before: it leaves it out until the raster threads have
+// made it. A still waits.
+TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {
+  Object::Create("Camera")->Add<Camera>();
+  const HiddenWindow window({375, 667});
+  Painter painter(window.Renderer());
+  const auto middle_of_live_frame = [&] {
+    painter.Paint(Haste::Live);
+    const SDL_Rect middle{187, 333, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(window.Renderer(), &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    return pixel;
+  };
+  const uint32_t blank = middle_of_live_frame();
+
+  const Ref<SpriteRenderer> disc = Object::Create("Disc")->Add<SpriteRenderer>();
+  disc->sprite = Sprite::Find("samples/shapes#disc.denim");
+  EXPECT_EQ(middle_of_live_frame(), blank);
+  int frames = 1;
+  for (; frames < 5000 && middle_of_live_frame() == blank; ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LT(frames, 5000) << "the drawing never came";
+  EXPECT_FALSE(painter.Pictures().IsDrawing());
+
+  disc->sprite = Sprite::Find("samples/shapes#disc.jam");
+  const Image still = painter.Capture();
+  EXPECT_TRUE(AreAlike(still.At(187, 333), Named("jam") * AmbientTint()));
 }
 
 }  // namespace

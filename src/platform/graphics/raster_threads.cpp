@@ -1,0 +1,59 @@
+#include "platform/graphics/raster_threads.h"
+
+#include <utility>
+
+namespace kobalune {
+namespace {
+
+RasterThreads::Done Render(RasterThreads::Job job) {
+  std::string problem;
+  try {
+    Raster raster = RenderDrawing(job.plan, problem);
+    if (job.effect != nullptr && problem.empty()) ApplyEffect(*job.effect, raster);
+    return {std::move(job), std::move(raster), std::move(problem)};
+  } catch (const std::exception& fault) {
+    return {std::move(job), Raster({1, 1}, 0, {1, 1}), fault.what()};
+  }
+}
+
+}  // namespace
+
+// A few, since most computers have cores to spare, and a scene that comes up new needs hundreds of drawings at once.
+RasterThreads::RasterThreads() {
+  constexpr int kThreads = 2;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+}
+
+void RasterThreads::Add(Job job, bool urgent) {
+  {
+    const std::scoped_lock lock(mutex);
+    urgent ? jobs.push_front(std::move(job)) : jobs.push_back(std::move(job));
+  }
+  woken.notify_one();
+}
+
+std::vector<RasterThreads::Done> RasterThreads::TakeDone() {
+  const std::scoped_lock lock(mutex);
+  return std::exchange(done, {});
+}
+
+size_t RasterThreads::Waiting() const {
+  const std::scoped_lock lock(mutex);
+  return jobs.size();
+}
+
+void RasterThreads::Work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex);
+  while (woken.wait(lock, stop, [this] { return !jobs.empty(); })) {
+    Job job = std::move(jobs.front());
+    jobs.pop_front();
+    lock.unlock();
+    Done finished = Render(std::move(job));
+    lock.lock();
+    done.push_back(std::move(finished));
+  }
+}
+
+}  // namespace kobalune

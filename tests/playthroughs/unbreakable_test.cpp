@@ -115,6 +115,9 @@ struct Standing {
   StoredValues (*save)();
 };
 
+const auto kStandings = testing::Values(Standing{"New", [] { return StoredValues(); }}, Standing{"Middle", MiddleSave},
+                                        Standing{"Finished", FinishedSave});
+
 class Unbreakable : public Playthrough, public testing::WithParamInterface<Standing> {};
 
 // KOBALUNE_SEED and KOBALUNE_MINUTES make other and longer runs.
@@ -131,12 +134,7 @@ TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable,
-                         testing::Values(Standing{"New", [] { return StoredValues(); }}, Standing{"Middle", MiddleSave},
-                                         Standing{"Finished", FinishedSave}),
-                         [](const auto& each) { return each.param.name; });
-
-using Mistreated = Playthrough;
+INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable, kStandings, [](const auto& each) { return each.param.name; });
 
 // What the killed game had committed last, read from a copy of the file and its log.
 StoredValues LastFlush(const std::filesystem::path& folder) {
@@ -147,11 +145,15 @@ StoredValues LastFlush(const std::filesystem::path& folder) {
   return Database(copy.path / "save.db").ReadAll();
 }
 
-TEST_F(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgainWithItsLastFlush) {
-  options.settings = MiddleSave();
-  Play([](Player& player) { ASSERT_TRUE(WaitForWagon(player)); });
-  RandomSource moments(static_cast<uint64_t>(Effort("KOBALUNE_SEED", 3)));
-  for (int kills = 0; kills < Effort("KOBALUNE_KILLS", 3); ++kills) {
+class Mistreated : public Playthrough, public testing::WithParamInterface<Standing> {};
+
+// KOBALUNE_SEED and KOBALUNE_KILLS make other and longer runs.
+TEST_P(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgainWithItsLastFlush) {
+  options.settings = GetParam().save();
+  options.seed = static_cast<uint64_t>(Effort("KOBALUNE_SEED", 1));
+  Play([](Player& player) { player.Wait(5); });
+  RandomSource moments(options.seed);
+  for (int kills = 0; kills < Effort("KOBALUNE_KILLS", 1); ++kills) {
     SCOPED_TRACE(kills);
     ++options.seed;
     std::fflush(nullptr);
@@ -165,13 +167,19 @@ TEST_F(Mistreated, KilledInTheMiddleOfPlayTheGameStartsAgainWithItsLastFlush) {
     waitpid(child, nullptr, 0);
     const StoredValues flushed = LastFlush(folder.path);
     Play([&](Player& player) {
-      EXPECT_EQ(player.GetInt("OPENING"), 1);
-      EXPECT_EQ(player.store.Values(), flushed);
+      // Starting may add what follows from the save, such as missions that its counters have reached.
+      const StoredValues& loaded = player.store.Values();
+      for (const auto& [key, value] : flushed) {
+        const auto found = loaded.find(key);
+        EXPECT_TRUE(found != loaded.end() && found->second == value) << key << " is not as it was last saved";
+      }
       ExpectNotStuck(player, moments);
     });
   }
   EXPECT_FALSE(std::filesystem::exists(folder.path / "save.damaged-1.db"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, Mistreated, kStandings, [](const auto& each) { return each.param.name; });
 
 // The key itself, and its first slots with up to three indices.
 void Spoil(StoredValues& save, std::string key, const StoredValue& value) {

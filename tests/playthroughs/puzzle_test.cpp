@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/data/data.h"
 #include "game/minigames/field_puzzle.h"
 #include "game/minigames/puzzle_clock.h"
@@ -129,26 +131,29 @@ void Lay(std::string_view digits) {
   for (const Ref<Panel>& piece : Puzzle().board->Owner()->Gather<Panel>()) piece->Owner()->SetActive(true);
 }
 
+// Two runs of strawberries: the first two customers get a crepe each and make room for two more.
+void ServeTheFirstTwo(Player& player) {
+  const List<Ref<CharacterPuzzle>> customers = Puzzle().fp->customer_list;
+  for (const Ref<CharacterPuzzle>& customer : customers) customer->request_food = PanelType::STRAWBERRY;
+  // Both runs end at cell 14.
+  Lay("120345 340512 000123 123450 345012 501234");
+  Puzzle().board->RemoveAllRuns();
+  player.Wait(0.8);
+  for (const int served : {0, 1}) {
+    EXPECT_EQ(customers[served]->mode, CharacterPuzzle::eMode::OUT);
+    // A served customer hurries off.
+    EXPECT_EQ(customers[served]->pose, Pose::Run_1);
+  }
+  ASSERT_SOON(player, !customers[0] && !customers[1], 20);
+  EXPECT_EQ(Puzzle().fp->customer_list.Count(), FieldPuzzle::CUSTOMER_MAX);
+}
+
 TEST_F(PuzzlePlay, TwoRunsOfOneKindServeTwoCustomersAndAStuckBoardIsShuffled) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     ASSERT_TRUE(EnterGame(player, "OpenPuzzle", "puzzle"));
     Start(player);
-    for (int round = 0; round < 3; ++round) {
-      const List<Ref<CharacterPuzzle>> customers = Puzzle().fp->customer_list;
-      for (const Ref<CharacterPuzzle>& customer : customers) customer->request_food = PanelType::STRAWBERRY;
-      // Both runs end at cell 14.
-      Lay("120345 340512 000123 123450 345012 501234");
-      Puzzle().board->RemoveAllRuns();
-      player.Wait(0.8);
-      for (const int served : {0, 1}) {
-        EXPECT_EQ(customers[served]->mode, CharacterPuzzle::eMode::OUT);
-        // A served customer hurries off to make room for the next.
-        EXPECT_EQ(customers[served]->pose, Pose::Run_1);
-      }
-      ASSERT_SOON(player, !customers[0] && !customers[1], 20);
-      EXPECT_EQ(Puzzle().fp->customer_list.Count(), FieldPuzzle::CUSTOMER_MAX);
-    }
+    for (int round = 0; round < 3; ++round) ServeTheFirstTwo(player);
 
     Lay("012345 234501 450123 012345 234501 450123");
     player.Step();
@@ -157,6 +162,23 @@ TEST_F(PuzzlePlay, TwoRunsOfOneKindServeTwoCustomersAndAStuckBoardIsShuffled) {
     player.Back();
     player.Wait(1);
     EXPECT_EQ(Puzzle().game_mode, Mode::PAUSE);
+  });
+}
+
+TEST_F(PuzzlePlay, AtTheSpaOnlyTheFourCommonKindsComeToTheCart) {
+  options.settings = VeteranSave();
+  options.settings.merge(StoredValues{{"WAGON_REG_3", 1}, {"MAIN_AREA", Area::SPA}});
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    ASSERT_TRUE(EnterGame(player, "OpenPuzzle", "puzzle"));
+    Start(player);
+    std::set<CharacterType> kinds;
+    for (int round = 0; round < 8; ++round) {
+      for (const Ref<CharacterPuzzle>& customer : Puzzle().fp->customer_list) kinds.insert(customer->type);
+      ServeTheFirstTwo(player);
+    }
+    using enum CharacterType;
+    EXPECT_THAT(kinds, testing::Each(testing::AnyOf(Rabbit, Frog, Pig, Sheep)));
   });
 }
 

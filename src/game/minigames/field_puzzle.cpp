@@ -17,6 +17,9 @@ constexpr Vec2 kSmilePos{0.1F, 0.25F};
 constexpr Vec2 kWishPos{-0.06F, 0.3F};
 constexpr int kIconOrder = 700;
 
+// How many of the customers' kinds come to the cart in each place.
+constexpr Array<int, Area::MAX> kKindsAtTheCart = {4, 6, 6, 4, 4};
+
 constexpr Purpose kSeats[] = {Purpose::PuzzleCustomerWait_1, Purpose::PuzzleCustomerWait_2,
                               Purpose::PuzzleCustomerWait_3};
 constexpr EnumArray<PanelType, FeelsType> kWishes = {{{FeelsType::Strawberry, FeelsType::Banana, FeelsType::Grape,
@@ -72,7 +75,7 @@ void FieldPuzzle::Shut() {
 }
 
 void FieldPuzzle::SetPuzzleCustomer() {
-  const CharacterType kind = CustomerManager::CreateCustomerType(std::max(data->main_area, 0));
+  const CharacterType kind = CustomerManager::DrawCustomerType(kKindsAtTheCart[std::max(data->main_area, 0)]);
   const int look = CustomerManager::CreateCustomerTypeId(kind);
   ClothesSet outfit;
   outfit.tops = ClothesTops::Create();

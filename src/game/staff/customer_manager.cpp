@@ -23,7 +23,6 @@ constexpr int kTurnsToCounter = 3;
 constexpr int kTurnsEating = 5;
 constexpr int kScatterTries = 10;
 
-// The first four kinds come everywhere.
 constexpr Array<CharacterType, 6> kKinds = {CharacterType::Rabbit, CharacterType::Frog, CharacterType::Pig,
                                             CharacterType::Sheep,  CharacterType::Cow,  CharacterType::Giraffe};
 constexpr Array<int, Area::MAX> kKindsInArea = {4, 6, 6, 6, 4};
@@ -156,7 +155,9 @@ int CustomerManager::CreateCustomerId(int area) {
   return -1;
 }
 
-CharacterType CustomerManager::CreateCustomerType(int area) { return kKinds[Random::Range(0, kKindsInArea[area])]; }
+CharacterType CustomerManager::CreateCustomerType(int area) { return DrawCustomerType(kKindsInArea[area]); }
+
+CharacterType CustomerManager::DrawCustomerType(int kinds) { return kKinds[Random::Range(0, kinds)]; }
 
 int CustomerManager::CreateCustomerTypeId(CharacterType type) {
   return Random::Range(0, type == CharacterType::Dog ? Character::DOG_MAX : Character::kLooksPerKind);

@@ -33,6 +33,8 @@ class CustomerManager : public Component {
 
   static int CreateCustomerId(int area);
   static CharacterType CreateCustomerType(int area);
+  // A kind drawn among the first `kinds` of the customers' kinds: the first four come everywhere.
+  static CharacterType DrawCustomerType(int kinds);
   static int CreateCustomerTypeId(CharacterType type);
   static ClothesSet CreateCustomerClothes(CharacterType type);
   // Draws and stores the slot's looks.

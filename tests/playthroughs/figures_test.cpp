@@ -5,6 +5,7 @@
 #include "game/scene/territory.h"
 #include "game/staff/parttime_manager.h"
 #include "support/staff.h"
+#include "support/stand.h"
 
 namespace kobalune {
 namespace {
@@ -199,6 +200,34 @@ TEST_F(Figures, AWalkerStepsAsideOnlyOntoFreeGround) {
       dog->OccurCollisionEnter({}, StaffDog(1), {});
       EXPECT_EQ(dog->avoid.enabled, steps_aside) << x;
     }
+  });
+}
+
+// How many pairs of the square's figures, standing still or eating, cover one another.
+int CoveringPairs() {
+  const List<Ref<Character>>& square = Manager::instance->GetTerritory(TerritoryType::Outside)->characters;
+  int pairs = 0;
+  for (const Ref<Character>& one : square) {
+    for (const Ref<Character>& other : square) {
+      const bool settled = one->state != CharacterState::Move && other->state != CharacterState::Move;
+      if (&*one < &*other && settled && Character::Apart(one->Position(), other->Position()) < 1) ++pairs;
+    }
+  }
+  return pairs;
+}
+
+// Twenty customers crowd the square, but each one who strolls or eats looks for a spot where it hides nobody.
+TEST_F(Figures, AFullSquareSpreadsItsCustomers) {
+  PutInQueue(options.settings, 20);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.Wait(30);
+    int pairs = 0;
+    for (int look = 0; look < 60; ++look) {
+      player.Wait(1);
+      pairs += CoveringPairs();
+    }
+    EXPECT_LT(pairs / 60.0, 6.5);
   });
 }
 

@@ -41,6 +41,11 @@ TEST_F(DISABLED_Gallery, Wagon) { Take("wagon", MiddleSave(), Nothing); }
 TEST_F(DISABLED_Gallery, Finished) {
   Take("finished", FinishedSave(), [](Player& p) { p.Wait(30); });
 }
+TEST_F(DISABLED_Gallery, Queue) {
+  StoredValues save = FinishedSave();
+  PutInQueue(save, 20);
+  Take("queue", save, [](Player& p) { p.Wait(40); });
+}
 TEST_F(DISABLED_Gallery, DogBar) { Take("dogbar", MiddleSave(), TapDog); }
 TEST_F(DISABLED_Gallery, Kitchen) {
   Take("kitchen", MiddleSave(), [](Player& p) {

@@ -133,6 +133,17 @@ class Character : public Entity {
   bool GetSafetyPointLimited(const Corner& range, int challenge_count, Vec2& pos);
   // A free point of the territory, or else where the figure stands.
   Vec2 GetSafetyPoint(int challenge_count);
+  // Of a few free points, the first where the figure covers nobody, or else the one where it covers least.
+  bool GetRoomyPoint(int challenge_count, Vec2& pos);
+
+  // A figure that stands nearer than this to another, both ways, covers it.
+  static constexpr Vec2 kClearance{0.26F, 0.28F};
+  // How far apart two standing figures are, in clearances: below 1, one covers the other.
+  static float Apart(Vec2 one, Vec2 other);
+  // Where the figure will stand: at the end of its walk, or here.
+  Vec2 NextStand() const;
+  // The gap from the place to the nearest other figure of the territory, in clearances, up to 1.
+  float RoomAt(Vec2 place) const;
 
   // Bumping, and places to go back to.
 

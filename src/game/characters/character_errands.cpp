@@ -87,7 +87,10 @@ void Character::SetPurposeAnywhere(Purpose purpose) {
   if (!SetPurpose(purpose)) SetTemporaryNode(purpose);
 }
 
-void Character::SetTemporaryNode(Purpose purpose) { SetTemporaryNode(purpose, GetSafetyPoint(kFreePointTries)); }
+void Character::SetTemporaryNode(Purpose purpose) {
+  Vec2 patch;
+  SetTemporaryNode(purpose, GetRoomyPoint(kFreePointTries, patch) ? patch : Position());
+}
 
 void Character::SetTemporaryNode(Purpose purpose, Vec2 pos) {
   if (IsTiedUp(*this)) return;

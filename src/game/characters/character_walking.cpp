@@ -14,6 +14,8 @@ constexpr float kStep = 0.01F;
 constexpr float kWalkInterval = 0.1F;
 constexpr float kRunInterval = 0.05F;
 constexpr int kWanderTries = 5;
+// How many free points a figure weighs when it looks for room.
+constexpr int kRoomyDraws = 16;
 
 Pose DrawMovePose(Purpose purpose) {
   return Random::Range(0, 10) < PurposeUnit::Of(purpose).run_probability ? Pose::Run_1 : Pose::Walk_1;
@@ -81,7 +83,7 @@ void OnLegsWalked(Character& figure) {
 
 void Character::SetStateMove() {
   Vec2 goal;
-  GetSafetyPointLimited(territory->OutlineTerritory(), kWanderTries, goal) ? SetStateMove(goal) : steps::Idle(*this);
+  GetRoomyPoint(kWanderTries, goal) ? SetStateMove(goal) : steps::Idle(*this);
 }
 
 void Character::SetStateMove(Vec2 target_pos) {
@@ -117,6 +119,37 @@ bool Character::GetSafetyPointLimited(const Corner& range, int challenge_count, 
 Vec2 Character::GetSafetyPoint(int challenge_count) {
   Vec2 pos;
   return GetSafetyPointLimited(territory->OutlineTerritory(), challenge_count, pos) ? pos : Position();
+}
+
+bool Character::GetRoomyPoint(int challenge_count, Vec2& pos) {
+  float most_room = -1;
+  for (int drawn = 0; drawn < kRoomyDraws && most_room < 1; ++drawn) {
+    Vec2 point;
+    if (!GetSafetyPointLimited(territory->OutlineTerritory(), challenge_count, point)) continue;
+    const float room = RoomAt(point);
+    if (room <= most_room) continue;
+    pos = point;
+    most_room = room;
+  }
+  return most_room >= 0;
+}
+
+float Character::Apart(Vec2 one, Vec2 other) {
+  const Vec2 gap = one - other;
+  return std::max(std::abs(gap.x) / kClearance.x, std::abs(gap.y) / kClearance.y);
+}
+
+Vec2 Character::NextStand() const {
+  const bool walks = state == State::Move && target.RouteCount() > 0;
+  return walks ? target.route.back() : Position();
+}
+
+float Character::RoomAt(Vec2 place) const {
+  float room = 1;
+  for (const Ref<Character>& other : territory->characters) {
+    if (other != this && other->IsEnabled()) room = std::min(room, Apart(other->NextStand(), place));
+  }
+  return room;
 }
 
 namespace steps {

@@ -112,7 +112,8 @@ void RestoreAtCounter(int area, int slot) {
 void RestoreInQueue(int area, int slot) {
   Arrive(area, slot);
   const Ref<Character> figure = MakeFigure(area, slot, Purpose::CrepeWait);
-  figure->SetPosition(figure->GetSafetyPoint(kScatterTries));
+  Vec2 spot;
+  if (figure->GetRoomyPoint(kScatterTries, spot)) figure->SetPosition(spot);
 }
 
 }  // namespace

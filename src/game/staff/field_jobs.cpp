@@ -148,7 +148,7 @@ void FieldJobs::SpreadOut(Ref<Territory> room) {
   const float spacing = std::min(kWidestSpacing, (floor.right - floor.left - 2 * half.x) / gaps);
   const float first = (floor.left + floor.right - spacing * gaps) / 2;
   const float back = floor.top - half.y;
-  const float front = std::min(back, floor.bottom + half.y + CharacterInCrowd::kClearance.y / 4);
+  const float front = std::min(back, floor.bottom + half.y + Character::kClearance.y / 4);
   for (int place = 0; const Ref<Character>& dog : dogs) {
     const Vec2 spot{first + spacing * static_cast<float>(place), place % 2 == 0 ? front : back};
     if (dog->AvailablePos(spot)) dog->SetPosition(spot);

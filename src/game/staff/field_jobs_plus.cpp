@@ -44,7 +44,7 @@ Vec2 FieldJobsPlus::OpenPlace(Character& dog, const List<Ref<Character>>& others
     const Vec2 point = dog.GetSafetyPoint(kPlacingTries);
     float room = 1;
     for (const Ref<Character>& other : others) {
-      if (other != &dog) room = std::min(room, CharacterInCrowd::Apart(point, other->Position()));
+      if (other != &dog) room = std::min(room, Character::Apart(point, other->Position()));
     }
     if (room <= most_room) continue;
     best = point;

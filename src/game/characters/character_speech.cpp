@@ -21,15 +21,19 @@ constexpr float kRemarkTime = 2;
 // In place of a fixed draw order: the scene draws the balloon above everything else.
 constexpr int kOnTop = -1;
 
+// Whether a remark tells the player something, or is small talk that keeps quiet rather than cover another balloon.
+enum class Matter { SmallTalk, News };
+
 // Says one of the sayings, in place of whatever the figure was saying.
-void Remark(Character& figure, Sayings sayings) {
+void Remark(Character& figure, Sayings sayings, Matter matter = Matter::SmallTalk) {
   if (!figure.SetSpeech(kOnTop)) return;
   const int choice = sayings.size() > 1 ? Random::Range(0, static_cast<int>(sayings.size())) : 0;
   figure.speech->SetText(sayings.begin()[choice], kTalking, kRemarkTime);
+  if (!figure.speech->MakeRoom() && matter == Matter::SmallTalk) figure.RemoveSpeech();
 }
 
-void RemarkIfSilent(Character& figure, Sayings sayings) {
-  if (!figure.speech || figure.speech->IsGone()) Remark(figure, sayings);
+void RemarkIfSilent(Character& figure, Sayings sayings, Matter matter = Matter::SmallTalk) {
+  if (!figure.speech || figure.speech->IsGone()) Remark(figure, sayings, matter);
 }
 
 // A balloon on a pop-up, which stays.
@@ -82,7 +86,7 @@ void Character::SetGoodbyeSpeech() { Remark(*this, {BYE, SEE_YOU, OK, SEE_YOU_LA
 void Character::SetZZZSpeech() { Remark(*this, {ZZZ}); }
 void Character::SetCustomerServiceSpeech() { Remark(*this, {HERE_YOU_ARE, TAKE_YOUR_TIME, OK, BYE}); }
 void Character::SetWorkingSpeech() { Remark(*this, {READY, AWESOME, GOOD, OK}); }
-void Character::SetFullSpeech() { Remark(*this, {FULL}); }
+void Character::SetFullSpeech() { Remark(*this, {FULL}, Matter::News); }
 
 void Character::SetGreetingSpeech(bool for_customer) {
   if (for_customer) return Remark(*this, {HELLO, HI, HEY});
@@ -91,11 +95,11 @@ void Character::SetGreetingSpeech(bool for_customer) {
 
 void Character::SetRefuseToWorkSpeech(WorkerStatus need) {
   static constexpr EnumArray<WorkerStatus, SpeechPattern> kComplaints = {{{HUNGRY, SLEEPY, SMELLY}}};
-  Remark(*this, {NO_WAY, kComplaints[need]});
+  Remark(*this, {NO_WAY, kComplaints[need]}, Matter::News);
 }
 
 void Character::SetMakeoverSpeech() { RemarkIfSilent(*this, {CANT_WAIT, WHATS_HAPPEN, AWESOME, GOOD, WOW}); }
-void Character::SetDenySpeech() { RemarkIfSilent(*this, {NO_WAY, CANT_TAKE, DONT_LIKE}); }
+void Character::SetDenySpeech() { RemarkIfSilent(*this, {NO_WAY, CANT_TAKE, DONT_LIKE}, Matter::News); }
 void Character::SetCameBackSpeech() { RemarkIfSilent(*this, {IM_BACK, HEY}); }
 void Character::SetGoOutSpeech() { RemarkIfSilent(*this, {IM_GOING, SEE_YOU_LATER}); }
 void Character::SetFlopSpeech() { RemarkIfSilent(*this, {OMG, OOPS}); }

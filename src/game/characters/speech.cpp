@@ -93,6 +93,37 @@ void Speech::CentreText() {
   text->Owner()->position.x = middle - MeasureText(typing_text, text->style).x / 2;
 }
 
+bool Speech::MakeRoom() {
+  if (!CoversAnother()) return true;
+  TurnAround();
+  if (!CoversAnother() && FitsOnScreen()) return true;
+  TurnAround();
+  return false;
+}
+
+void Speech::TurnAround() {
+  Owner()->position.x = -Owner()->position.x;
+  bg->flip_x = !bg->flip_x;
+  CentreText();
+}
+
+bool Speech::CoversAnother() const {
+  if (!m) return false;
+  const Box bounds = bg->WorldBounds();
+  return std::ranges::any_of(m->Speeches(), [&](const Ref<Speech>& other) {
+    return other && other != this && !other->IsGone() && other->bg->enabled &&
+           bounds.Overlaps(other->bg->WorldBounds());
+  });
+}
+
+bool Speech::FitsOnScreen() const {
+  if (mask_corner) return mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size));
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || Owner()->layer != Layer::Default) return true;
+  const Box bounds = bg->WorldBounds();
+  return camera->WorldToScreen(bounds.min).x >= 0 && camera->WorldToScreen(bounds.max).x <= Screen::Size().x;
+}
+
 void Speech::Remove() {
   if (IsGone()) return;
   state = State::Gone;

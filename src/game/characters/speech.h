@@ -41,6 +41,9 @@ class Speech final : public Component {
   void SetMask(Vec2 lower_left, Vec2 size);
   // Makes the balloon reach out to the left of its tail.
   void SetOpposite();
+  // Turns the balloon to its figure's other side if it covers another balloon of the scene where it is, and answers
+  // whether it covers none.
+  bool MakeRoom();
   List<Ref<Renderer>> GetRenderers() const { return {bg, text}; }
 
   TextPattern text_pattern = TextPattern::None;
@@ -55,6 +58,9 @@ class Speech final : public Component {
   void ShowIfFitting();
   void TurnFromTheEdge();
   void CentreText();
+  void TurnAround();
+  bool CoversAnother() const;
+  bool FitsOnScreen() const;
 
   Ref<Manager> m;
   State state = State::None;

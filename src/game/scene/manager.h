@@ -51,6 +51,7 @@ class Manager : public Component {
   void SetPositionZ();
   void AddSpeech(Ref<Speech> speech) { speeches.push_back(speech); }
   void RemoveSpeech(Ref<Speech> speech) { speeches.Remove(speech); }
+  const List<Ref<Speech>>& Speeches() const { return speeches; }
   // Where an object is in this manager's space.
   Vec2 PositionOf(Ref<Object> object) const { return Owner()->ToLocal(object->WorldPosition()); }
 

@@ -35,6 +35,24 @@ TEST_F(BalloonTest, SmallTalkYieldsWhileOtherRemarksReplace) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(BalloonTest, SmallTalkTurnsAsideFromAnotherBalloonOrKeepsQuiet) {
+  const Ref<Character> left = stage->AddFigure(CharacterType::Dog, 1);
+  const Ref<Character> between = stage->AddFigure(CharacterType::Dog, 2);
+  dog->SetPosition({0, 0});
+  left->SetPosition({-0.1F, 0});
+  between->SetPosition({-0.05F, 0});
+  for (const Ref<Character>& figure : {dog, left, between}) figure->SetGreetingSpeech(false);
+  EXPECT_FALSE(dog->speech->bg->flip_x);
+  ASSERT_TRUE(left->speech);
+  EXPECT_TRUE(left->speech->bg->flip_x);
+  EXPECT_FALSE(left->speech->bg->WorldBounds().Overlaps(dog->speech->bg->WorldBounds()));
+  EXPECT_FALSE(between->speech);
+
+  between->SetFullSpeech();
+  ASSERT_TRUE(between->speech);
+  EXPECT_EQ(between->speech->text_pattern, SpeechPattern::FULL);
+}
+
 TEST_F(BalloonTest, HidesOutsideItsFrameAndGoesOnTyping) {
   dog->SetDesignedSpeech(SpeechPattern::HELLO, 2);
   dog->speech->SetMask({1, 0}, {1, 1});

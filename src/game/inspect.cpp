@@ -25,6 +25,17 @@ std::optional<std::string> OpenScreen() {
   return std::string(EnumName(Field::instance->type));
 }
 
+List<std::string> Screens() {
+  List<std::string> screens;
+  for (const Ref<Object>& root : Object::Roots()) {
+    for (const Ref<Field>& screen : root->Gather<Field>()) {
+      if (screen->IsAwake() && screen->type != FieldType::None)
+        Utils::CheckAdd(screens, std::string(EnumName(screen->type)));
+    }
+  }
+  return screens;
+}
+
 List<Ref<Object>> TouchedAt(Vec2 screen_point) {
   List<Ref<Object>> touched;
   for (const Ref<TouchManager>& input : LiveInputs()) {

@@ -11,6 +11,9 @@ namespace kobalune::Inspect {
 // The name of the open screen's `Field::Type`.
 std::optional<std::string> OpenScreen();
 
+// The names of the `Field::Type`s of every screen that is up now: the open one and any that lies over it.
+List<std::string> Screens();
+
 // The touchable objects that a tap on this pixel (from the bottom left) would reach now, one for each touch input.
 List<Ref<Object>> TouchedAt(Vec2 screen_point);
 

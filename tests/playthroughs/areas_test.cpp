@@ -160,6 +160,10 @@ TEST_F(Map, NamesMissingMissionsAndRefusesOneCoinShort) {
     EXPECT_FALSE(player.FindButton("MapVilla"));
     player.Back();
     EXPECT_FALSE(FieldMap::Current()->area_prompt);
+    player.TapButton("MapTown");
+    player.TapButton("CancelNextArea");
+    player.Wait(1);
+    EXPECT_FALSE(FieldMap::Current()->area_prompt);
     CloseScreen(player);
     EXPECT_EQ(player.GetInt("COIN"), 2999);
     EXPECT_FALSE(Data::IsAreaRegON(Area::TOWN));

@@ -209,6 +209,12 @@ TEST_F(Office, AHolidaymakerBecomesTheMainDogAndTheBackKeyCannotInterrupt) {
   AddStaff(options.settings, 0, {1});
   SendOnHoliday(4);
   Visit([](Player& player) {
+    PutOnStand(player, 1);
+    Press(player, "MainChangeClose");
+    EXPECT_FALSE(FieldJobs::Current()->main_change);
+    EXPECT_EQ(player.Scene(), "wagon_0");
+    EXPECT_EQ(Data::instance->main_id, 0);
+
     PutOnStand(player, 4);
     player.TapButton("MainChangeOK");
     player.Wait(0.2);

@@ -162,6 +162,11 @@ TEST_F(PuzzlePlay, TwoRunsOfOneKindServeTwoCustomersAndAStuckBoardIsShuffled) {
     player.Back();
     player.Wait(1);
     EXPECT_EQ(Puzzle().game_mode, Mode::PAUSE);
+    player.TapButton("PuzzleRestart");
+    ASSERT_SOON(player, Puzzle().game_mode == Mode::PLAY, 3.1);
+    player.TapButton("PuzzlePause");
+    EXPECT_EQ(Puzzle().game_mode, Mode::PAUSE);
+    EXPECT_TRUE(player.FindButton("PuzzleRestart"));
   });
 }
 

@@ -162,7 +162,8 @@ TEST_F(Shopping, BoxesWaitUntilTheStorageHasRoom) {
     Press(player, "AcceptDelivery");
     TapCourier(player);
     EXPECT_FALSE(player.FindButton("AcceptDelivery"));
-    player.Back();
+    Press(player, "CloseDelivery");
+    EXPECT_FALSE(player.FindButton("CloseDelivery"));
     EXPECT_EQ(Storage().delivery_list.Count(), 2);
     EXPECT_FALSE(player.FindButton("DeliveryBox", "box_3"));
 
@@ -236,6 +237,10 @@ TEST_F(Shopping, TheShopOpensGrandlyAndItsLiftWaitsForAMission) {
     celebrate(MissionCategory::Customers);
 
     Press(player, "ButtonShop");
+    Press(player, "ShopClothes");
+    EXPECT_TRUE(player.FindPath("Mannequin"));
+    Press(player, "ShopFurniture");
+    EXPECT_FALSE(player.FindPath("Mannequin"));
     Press(player, "ShopClothes");
     Press(player, "ShopArrow");
     player.TapPath("offer_5/");

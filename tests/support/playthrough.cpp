@@ -1,5 +1,6 @@
 #include "support/playthrough.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "play/own_process.h"
@@ -17,7 +18,30 @@ std::string TimeAfter(int64_t ticks) {
   return text.data();
 }
 
+// Adds what the player did to this test's notes.
+void NoteWhatWasDone(const Player& player) {
+  const std::filesystem::path file = PressRecordOf(*testing::UnitTest::GetInstance()->current_test_info());
+  if (file.empty()) return;
+  std::ofstream notes(file, std::ios::app);
+  for (const std::string& button : player.pressed) notes << "button " << button << "\n";
+  for (const std::string& screen : player.screens) notes << "screen " << screen << "\n";
+}
+
 }  // namespace
+
+std::filesystem::path PressRecords() {
+  const char* folder = std::getenv("KOBALUNE_PRESS_RECORDS");
+  return folder != nullptr ? folder : "";
+}
+
+std::filesystem::path PressRecordOf(const testing::TestInfo& test) {
+  if (PressRecords().empty()) return {};
+  std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+  std::replace(name.begin(), name.end(), '/', '-');
+  return PressRecords() / name;
+}
+
+Playthrough::Playthrough() { options.data_dir = folder.path; }
 
 void Playthrough::Play(const std::function<void(Player&)>& script) {
   const bool passed = RunInOwnProcess([&] {
@@ -25,6 +49,7 @@ void Playthrough::Play(const std::function<void(Player&)>& script) {
       Player player(options);
       script(player);
       folder.Write(kClockFile, TimeAfter(player.clock.ticks));
+      NoteWhatWasDone(player);
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }

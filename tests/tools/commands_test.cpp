@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "support/place.h"
 #include "support/playthrough.h"
+#include "support/staff.h"
 
 namespace kobalune {
 namespace {
@@ -21,6 +23,31 @@ TEST_F(Playthrough, TheDriverAnswersEachLineAndGoesOnAfterABadOne) {
 {"ok":true,"scene":"startup","screen":null,"touchables":[]}
 {"ok":true}
 )");
+  });
+}
+
+// A button counts as pressed only when the finger goes down and up on it where nothing covers it.
+TEST_F(Playthrough, ThePlayerNotesOnlyTheButtonsThatItsFingerReached) {
+  options.settings = VeteranSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Vec2 map = player.FindButton("ButtonMap")->point;
+    const Vec2 shop = player.FindButton("ButtonShop")->point;
+    player.Drag(map, shop);
+    player.TapButton("OpenMission");
+    player.Wait(1);
+    ASSERT_FALSE(player.FindButton("ButtonMap"));
+    player.Tap(map);
+    EXPECT_THAT(player.pressed, testing::ElementsAre("OpenMission"));
+    EXPECT_THAT(player.screens, testing::IsEmpty());
+
+    player.Back();
+    player.Wait(1);
+    player.Tap(map);
+    ASSERT_SOON(player, player.OpenScreen() == "Map", 2);
+    player.Tap(map);
+    EXPECT_THAT(player.pressed, testing::ElementsAre("ButtonMap", "OpenMission"));
+    EXPECT_THAT(player.screens, testing::ElementsAre("Map"));
   });
 }
 

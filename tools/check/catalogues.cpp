@@ -1,7 +1,5 @@
 #include <fmt/ranges.h>
 
-#include <map>
-
 #include "check/checks.h"
 #include "game/data/material_data.h"
 #include "game/data/prefab_data.h"
@@ -11,15 +9,44 @@
 namespace kobalune {
 namespace {
 
-void NoteEmptySlots(std::string_view catalogue) {
+struct Slot {
+  std::string_view catalogue;
+  std::string_view table;
+  std::string at;
+  bool operator==(const Slot&) const = default;
+};
+
+// The slots that no code looks up. They may stay empty; any other slot that is empty is a mistake.
+const Slot kUnread[] = {
+    {"PrefabData", "slot", "share_worker"}, {"PrefabData", "slot", "exp"},
+    {"PrefabData", "slot", "text_over"},    {"PrefabData", "slot", "ui_villa"},
+    {"SpriteCommon", "slot", "lable_drop"}, {"SpriteCommon", "slot", "development_icon"},
+};
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \n\t");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \n\t") - start + 1);
+}
+
+// The slots of a catalogue that its content leaves empty: items of a list attribute, and elements with an `at`.
+List<Slot> EmptySlots(std::string_view catalogue) {
   const XmlNode root = ReadExpandedXml(fmt::format("templates/Data/{}.xml", catalogue));
-  std::map<std::string, List<std::string_view>> empty_by_field;
-  for (const XmlNode& slot : root.children.front().children) {
-    if (slot.Require("value").empty()) empty_by_field[slot.name].push_back(slot.Get("at"));
+  const XmlNode& table = root.children.front();
+  List<Slot> empty;
+  for (const XmlAttribute& list : table.attributes) {
+    std::string_view items = list.value;
+    for (int index = 0;; ++index) {
+      const size_t comma = items.find(',');
+      if (Trimmed(items.substr(0, comma)).empty()) empty.push_back({catalogue, list.name, std::to_string(index)});
+      if (comma == std::string_view::npos) break;
+      items.remove_prefix(comma + 1);
+    }
   }
-  for (const auto& [field, slots] : empty_by_field) {
-    CheckRun::Note(fmt::format("{}: empty in {}: {}", catalogue, field, fmt::join(slots, " ")));
+  for (const XmlNode& slot : table.children) {
+    if (Trimmed(slot.Require("value")).empty()) empty.push_back({catalogue, slot.name, std::string(slot.Get("at"))});
   }
+  return empty;
 }
 
 void CheckCatalogues(CheckRun& /*run*/) {
@@ -27,7 +54,12 @@ void CheckCatalogues(CheckRun& /*run*/) {
   CheckRun::Try("sprites", SpriteCommon::Init);
   CheckRun::Try("materials", MaterialData::Init);
   Price::Init();
-  for (const char* catalogue : {"PrefabData", "SpriteCommon"}) NoteEmptySlots(catalogue);
+  for (const char* catalogue : {"PrefabData", "SpriteCommon", "MaterialData"}) {
+    for (const Slot& slot : EmptySlots(catalogue)) {
+      if (std::ranges::find(kUnread, slot) != std::end(kUnread)) continue;
+      CheckRun::Fail(fmt::format("{}: {} {} is empty, and the game reads it", slot.catalogue, slot.table, slot.at));
+    }
+  }
 }
 
 const Check kCatalogues("catalogues", CheckCatalogues);

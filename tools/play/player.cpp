@@ -45,18 +45,27 @@ Player::Player(const SimulationOptions& options) : Simulation(options), whims(op
 Player::~Player() { world.Quit(); }
 
 void Player::Down(Vec2 point) {
+  NoteScreens();
+  finger = point;
+  under_finger = ButtonsAt(point);
   world.PointerDown(StagePoint(window_size, point));
   Step();
 }
 
 void Player::Move(Vec2 point) {
+  finger = point;
   world.PointerMove(StagePoint(window_size, point));
   Step();
 }
 
 void Player::Up() {
+  for (const std::string& button : ButtonsAt(finger)) {
+    if (under_finger.Contains(button)) pressed.insert(button);
+  }
+  under_finger.clear();
   world.PointerUp();
   Step();
+  NoteScreens();
 }
 
 void Player::Tap(Vec2 point) {
@@ -75,6 +84,7 @@ void Player::Drag(Vec2 from, Vec2 to) {
 }
 
 void Player::Back() {
+  NoteScreens();
   world.PressBack();
   Step();
 }
@@ -105,6 +115,22 @@ std::optional<Vec2> Player::ReachCollider(const BoxCollider& collider) const {
       return WindowPixel(window_size, *point);
   }
   return std::nullopt;
+}
+
+List<std::string> Player::ButtonsAt(Vec2 point) const {
+  List<std::string> buttons;
+  for (const Ref<Object>& touched : Inspect::TouchedAt(StagePoint(window_size, point))) {
+    if (const std::optional<std::string> button = Inspect::ButtonTypeOf(touched)) buttons.push_back(*button);
+  }
+  return buttons;
+}
+
+void Player::AfterFrame() {
+  if (const std::optional<std::string> screen = Inspect::OpenScreen()) screens.insert(*screen);
+}
+
+void Player::NoteScreens() {
+  for (const std::string& screen : Inspect::Screens()) screens.insert(screen);
 }
 
 std::optional<Vec2> Player::Reach(Ref<Object> object) const {

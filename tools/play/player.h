@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ class Player : public Simulation {
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
   // Closes the game as the window would.
-  ~Player();
+  ~Player() override;
 
   void Down(Vec2 point);
   void Move(Vec2 point);
@@ -64,13 +65,24 @@ class Player : public Simulation {
   // A stored whole number; -1 when there is none.
   int GetInt(std::string_view key) const { return store.FindInt(key).value_or(-1); }
 
+  // The names of the `ButtonObject::Type`s that a finger has gone down and up on, as a tap does, and of the
+  // `Field::Type`s of the screens that have been open, or lain over the open one when a finger or the back key acted.
+  // Random moves are not noted.
+  std::set<std::string> pressed;
+  std::set<std::string> screens;
+
  private:
   std::optional<Vec2> ReachCollider(const BoxCollider& collider) const;
+  List<std::string> ButtonsAt(Vec2 point) const;
+  void AfterFrame() override;
+  void NoteScreens();
   [[noreturn]] void FailToReach(std::string_view what) const;
   void MonkeyMove();
   Vec2 MonkeyAim();
 
   RandomSource whims;
+  Vec2 finger;
+  List<std::string> under_finger;
 };
 
 }  // namespace kobalune

@@ -15,12 +15,15 @@ constexpr Array<int, 8> kFramesBetweenMoves = {0, 2, 8, 20, 30, 45, 80, 160};
 
 }  // namespace
 
+// What random moves press and open says nothing of what a play-through reaches, so it is forgotten.
 void Player::Monkey(double seconds) {
+  const auto noted = std::pair(pressed, screens);
   const int64_t last_frame = world.frame + std::llround(seconds * Time::kFramesPerSecond);
   while (world.frame < last_frame) {
     MonkeyMove();
     Step(kFramesBetweenMoves[whims.Range(0, kFramesBetweenMoves.Count())]);
   }
+  std::tie(pressed, screens) = noted;
 }
 
 void Player::MonkeyMove() {

@@ -56,6 +56,7 @@ void Simulation::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
     world.Step();
+    AfterFrame();
   }
 }
 

@@ -61,6 +61,7 @@ class SimulatedHost final : public Host {
 class Simulation {
  public:
   explicit Simulation(const SimulationOptions& options = {});
+  virtual ~Simulation() = default;
 
   // Steps the world; the wall clock moves along.
   void Step(int frames = 1);
@@ -78,6 +79,10 @@ class Simulation {
 
   // Writes a PNG of the screen, or throws.
   void Shot(const std::string& file);
+
+ protected:
+  // Runs after each frame.
+  virtual void AfterFrame() {}
 
  private:
   static int FramesIn(double seconds);

@@ -18,7 +18,8 @@ class PrefabData : public Catalogue<PrefabData> {
  public:
   static constexpr const char* kPath = "Prefab/Data/PrefabData";
 
-  // The templates that stand alone, named as in the content.
+  // The templates that stand alone, named as in the content. Nothing looks up share_worker, exp, text_over and
+  // ui_villa.
   // clang-format off
   enum class Slot {
     share_worker, character, gauge_outline, exp, ui_bottom_harvest, food, fridge, plus, busy, trash, text_over,
@@ -32,17 +33,14 @@ class PrefabData : public Catalogue<PrefabData> {
 
   void Declare(Fields& declare) override;
 
-  static Template GetShareWorker() { return Get().slot[Slot::share_worker]; }
   static Template GetCharacter() { return Get().slot[Slot::character]; }
   static Template GetGaugeOutline() { return Get().slot[Slot::gauge_outline]; }
-  static Template GetExp() { return Get().slot[Slot::exp]; }
   static Template GetUIBottomHarvest() { return Get().slot[Slot::ui_bottom_harvest]; }
   static Template GetFood() { return Get().slot[Slot::food]; }
   static Template GetFridge() { return Get().slot[Slot::fridge]; }
   static Template GetPlus() { return Get().slot[Slot::plus]; }
   static Template GetBusy() { return Get().slot[Slot::busy]; }
   static Template GetTrash() { return Get().slot[Slot::trash]; }
-  static Template GetOverText() { return Get().slot[Slot::text_over]; }
   static Template GetFieldFurnitureStorage() { return Get().slot[Slot::field_furniture_storage]; }
   static Template GetFieldFurnitureReserved() { return Get().slot[Slot::field_furniture_reserved]; }
   static Template GetFieldClothesWindow() { return Get().slot[Slot::field_clothes_window]; }
@@ -56,7 +54,6 @@ class PrefabData : public Catalogue<PrefabData> {
   static Template GetSales() { return Get().slot[Slot::field_sales]; }
   static Template GetLockIcon() { return Get().slot[Slot::lock_icon]; }
   static Template GetUIWagon() { return Get().slot[Slot::ui_wagon]; }
-  static Template GetUIVilla() { return Get().slot[Slot::ui_villa]; }
   static Template GetDeliveryAccept() { return Get().slot[Slot::delivery_accept]; }
   static Template GetCharacterArea() { return Get().slot[Slot::character_area]; }
   static Template GetCharacterPopup() { return Get().slot[Slot::character_popup]; }

@@ -24,17 +24,15 @@ class SpriteCommon : public Catalogue<SpriteCommon> {
 
   enum class GaugeBar { Middle, Full, Max };
   enum class RankStars { Enabled, Disabled, Max };
-  // The sprites that stand alone, named as in the content.
+  // The sprites that stand alone, named as in the content. Nothing looks up lable_drop and development_icon.
   enum class Slot { balloon, lock_icon, development_icon, treasure_box_open, lable_bonus, lable_drop, Max };
 
   void Declare(Fields& fields) override;
 
   static Sprite GetBalloon() { return Get().slot[Slot::balloon]; }
   static Sprite GetLockIcon() { return Get().slot[Slot::lock_icon]; }
-  static Sprite GetDevelepmentIcon() { return Get().slot[Slot::development_icon]; }
   static Sprite GetTreasureBox(bool /*opened*/ = true) { return Get().slot[Slot::treasure_box_open]; }
   static Sprite GetBonusLabel() { return Get().slot[Slot::lable_bonus]; }
-  static Sprite GetDropLabel() { return Get().slot[Slot::lable_drop]; }
 
   static Sprite GetGaugeBar(GaugeBar type) { return Get().gauge_bar[type]; }
   static Sprite GetRankStars(RankStars type) { return Get().rank_stars[type]; }

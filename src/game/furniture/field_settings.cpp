@@ -42,7 +42,6 @@ const ButtonHandlers kHandlers = {
     {ButtonType::SettingSocial, ActOnce<LinkEvent::GoToSns>},
     {ButtonType::SettingMyGames, ActOnce<LinkEvent::GoTodApps>},
     {ButtonType::PrivacyPolicy, ActOnce<LinkEvent::GoToPrivacyPolicy>},
-    {ButtonType::Gdpr, ActOnce<WebMediator::SetConsentForm>},
     {ButtonType::Debug, ActOnce<OpenDebugPanel>},
 };
 
@@ -55,8 +54,6 @@ Ref<FieldSettings> FieldSettings::Current() { return UI::GetField().As<FieldSett
 void FieldSettings::Declare(Fields& fields) {
   Field::Declare(fields);
   fields("language_button", language_button);
-  fields("gdpr_button", gdpr_button);
-  fields("policy_button", policy_button);
   fields("version", version);
   fields("custom", custom);
 }
@@ -73,7 +70,6 @@ void FieldSettings::Init(Ref<Manager> host) {
 
 void FieldSettings::Post() {
   for (const Ref<ButtonObject>& button : Owner()->Gather<ButtonObject>()) button->Init();
-  (WebMediator::IsEEA() ? policy_button : gdpr_button)->Owner()->SetActive(false);
   language_button->SetMarkSprite(SpriteCommon::GetLanguageText(data->lang));
   SetButtonsEnabled(false);
 }

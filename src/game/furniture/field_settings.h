@@ -29,8 +29,6 @@ class FieldSettings : public Field {
   void SetButtonsEnabled(bool touchable);
 
   Ref<ButtonObject> language_button;
-  Ref<ButtonObject> gdpr_button;
-  Ref<ButtonObject> policy_button;
   Ref<CustomText> version;
   Ref<CustomText> custom;
   // The open list of languages.

@@ -12,16 +12,12 @@ namespace kobalune {
 namespace {
 
 constexpr Vec2 kLockPos{0.04F, 0.06F};
-constexpr Color kUnpublishedTint{0.7F, 0.7F, 0.7F, 1};
 
 }  // namespace
 
 KOBALUNE_COMPONENT(UIBottomHarvest);
 
-void UIBottomHarvest::Declare(Fields& fields) {
-  fields("buttons", buttons);
-  fields("non_publish_foods", non_publish_foods);
-}
+void UIBottomHarvest::Declare(Fields& fields) { fields("buttons", buttons); }
 
 void UIBottomHarvest::Init(Ref<Manager> manager) {
   for (const Ref<ButtonObject>& button : buttons) button->Init();
@@ -38,14 +34,9 @@ void UIBottomHarvest::Init(Ref<Manager> manager) {
       lock_icon_list.push_back(Lock::Create(buttons[food]->Owner(), kLockPos, LockType::Harvest));
     }
   }
-  for (const FoodType food : non_publish_foods) {
-    buttons[food]->SetMarkSprite(SpriteCommon::GetDevelepmentIcon());
-    buttons[food]->SetButtonColor(kUnpublishedTint);
-  }
 }
 
 bool UIBottomHarvest::PushedHarvest(FoodType food) {
-  if (non_publish_foods.Contains(food)) return false;
   if (lock_foods.Contains(food)) {
     // The first of these missions opens the second area.
     UIMission::Condition(buttons[food], {MissionCategory::Store, FieldHarvest::FoodToArea(food) - 1});

@@ -24,7 +24,6 @@ class UIBottomHarvest : public Component {
  private:
   EnumArray<FoodType, Ref<ButtonObject>> buttons;
   List<FoodType> lock_foods;
-  List<FoodType> non_publish_foods;
 };
 
 }  // namespace kobalune

@@ -1,6 +1,5 @@
 #include "game/services/web_mediator.h"
 
-#include "game/data/utils.h"
 #include "game/services/ad_manager.h"
 
 namespace kobalune {
@@ -25,7 +24,6 @@ void WebMediator::Install() {
   instance->Owner()->KeepAcrossScenes();
 }
 
-void WebMediator::SetConsentForm() { Utils::Log("SetContentForm..."); }
 void WebMediator::LoadVideo() { Answer("videoAdLoaded"); }
 void WebMediator::PlayVideo() { instance->StartRoutine(ShowVideo()); }
 

@@ -13,8 +13,6 @@ class WebMediator : public Component {
   static bool IsThereInstance() { return static_cast<bool>(instance); }
 
   static std::string GetVersion() { return GetHost().Version(); }
-  static bool IsEEA() { return false; }
-  static void SetConsentForm();
   static void MoveTaskToBack() { GetHost().Minimize(); }
 
   // The answers go to the `AdManager` as messages.

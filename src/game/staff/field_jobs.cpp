@@ -2,6 +2,7 @@
 
 #include "game/characters/character_jobs.h"
 #include "game/data/data.h"
+#include "game/data/prefab_data.h"
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/button_object.h"
@@ -194,7 +195,7 @@ void FieldJobs::RefreshControls() {
 
 bool FieldJobs::PushedPlus(Ref<ButtonObject> button) {
   button->Convex();
-  jobs_plus = Utils::Load<FieldJobsPlus>("Prefab/Field/FieldJobsPlus", Owner());
+  jobs_plus = PrefabData::GetField(FieldType::JobsPlus).Instantiate<FieldJobsPlus>(Owner());
   Sound::PlaySe(SeType::Door);
   jobs_plus->InitOver(this);
   RefreshControls();
@@ -202,7 +203,7 @@ bool FieldJobs::PushedPlus(Ref<ButtonObject> button) {
 }
 
 bool FieldJobs::PushedMainChange() {
-  main_change = Utils::Load<FieldMainChange>("Prefab/Field/FieldMainChange", Owner());
+  main_change = PrefabData::GetField(FieldType::MainChange).Instantiate<FieldMainChange>(Owner());
   Sound::PlaySe(SeType::Door);
   main_change->InitOver(this);
   RefreshControls();

@@ -39,6 +39,8 @@ void FollowTheFinger(Player& player) {
   } else if (UIMission::IsOpen()) {
     const auto close = player.FindButton("CloseMission");
     player.Tap(close ? close->point : Screen::Size() / 2);
+  } else if (const auto close = player.FindButton("CloseStats")) {
+    player.Tap(close->point);
   } else if (finger && finger->target) {
     player.Drag(PixelUnder(finger, finger->default_pos), PixelUnder(finger, *finger->target));
   } else if (finger) {

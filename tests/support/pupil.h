@@ -6,7 +6,8 @@
 
 namespace kobalune {
 
-// Does the one thing that a new player would do next: answers a popup, turns a help page or follows the finger.
+// Does the one thing that a new player would do next: answers a popup, turns a help page, closes the statistics or
+// follows the finger.
 // With nothing to do it waits a moment.
 void FollowTheFinger(Player& player);
 

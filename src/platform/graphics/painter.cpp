@@ -20,6 +20,17 @@ bool AreMaskedAlike(const DrawPass& pass, const DrawItem& a, const DrawItem& b) 
                      [&](const DrawMask& mask) { return mask.Reaches(a) == mask.Reaches(b); });
 }
 
+// Calls `visit` with each run of the pass's items that are masked alike.
+template <class Visit>
+void ForEachRun(const DrawPass& pass, Visit visit) {
+  for (auto first = pass.items.begin(); first != pass.items.end();) {
+    auto end = first;
+    while (end != pass.items.end() && AreMaskedAlike(pass, **first, **end)) ++end;
+    visit(std::span(first, end));
+    first = end;
+  }
+}
+
 }  // namespace
 
 Affine ViewOf(const DrawPass& pass, const Box& stage) {
@@ -27,16 +38,28 @@ Affine ViewOf(const DrawPass& pass, const Box& stage) {
   return {{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
 }
 
+// Masked runs go on their layers first: on a driver without a graphics card, each change of target away from the
+// screen copies out all that has been painted on it so far.
 void Painter::Paint(Haste haste) {
   list.Gather();
   FitToOutput();
-  SetColor(kBlankColor);
-  SDL_RenderClear(renderer);
   const std::span<const DrawPass> passes = list.Passes();
   if (!passes.empty()) {
     pictures.BeginFrame(static_cast<float>(height) / (2 * passes.front().half_height) * kArtUnit, haste);
-    for (const DrawPass& pass : passes) PaintPass(pass);
   }
+  size_t masked_runs = 0;
+  for (const DrawPass& pass : passes) {
+    ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
+      if (run.front()->renderer->mask == MaskMode::None) return;
+      if (masked_runs == asides.size()) asides.emplace_back(pictures);
+      PaintAside(pass, run, asides[masked_runs++]);
+    });
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SetColor(kBlankColor);
+  SDL_RenderClear(renderer);
+  asides_used = 0;
+  for (const DrawPass& pass : passes) PaintPass(pass);
   PaintSideBars();
 }
 
@@ -46,8 +69,35 @@ void Painter::FitToOutput() {
   if (RoundToInt(size.x) == width && RoundToInt(size.y) == height) return;
   width = RoundToInt(size.x);
   height = RoundToInt(size.y);
-  layer.reset();
   stencil.reset();
+  for (Aside& aside : asides) aside.layer.reset();
+}
+
+// Only the pixels that both the items and the masks reach need a layer. Elsewhere the items show whole outside the
+// masks, and not at all inside them.
+void Painter::PaintAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside) {
+  const Affine view = ViewOf(pass, stage);
+  aside.quads.Begin(view, stage);
+  for (const DrawItem* item : run) aside.quads.Add(*item);
+  mask_batch.Begin(view, stage);
+  for (const DrawMask& mask : pass.masks) {
+    if (mask.Reaches(*run.front())) mask_batch.Add(mask.shape);
+  }
+  const bool inside = run.front()->renderer->mask == MaskMode::Inside;
+  const SDL_Rect painted = aside.quads.Bounds();
+  const SDL_Rect masked = mask_batch.Bounds();
+  if (SDL_IntersectRect(&painted, &masked, &aside.area) == SDL_FALSE) {
+    aside.shown = inside ? Aside::Shown::Nothing : Aside::Shown::Quads;
+    return;
+  }
+  if (!inside) aside.area = painted;
+  aside.shown = Aside::Shown::Layer;
+
+  PaintOn(stencil, mask_batch, aside.area);
+  PaintOn(aside.layer, aside.quads, aside.area);
+  SDL_SetTextureBlendMode(stencil.get(),
+                          ScalingBlend(inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+  SDL_RenderCopy(renderer, stencil.get(), &aside.area, &aside.area);
 }
 
 void Painter::PaintPass(const DrawPass& pass) {
@@ -56,40 +106,16 @@ void Painter::PaintPass(const DrawPass& pass) {
     SDL_RenderClear(renderer);
   }
   const Affine view = ViewOf(pass, stage);
-  for (auto next = pass.items.begin(); next != pass.items.end();) {
-    const DrawItem& first = **next;
-    batch.Begin(view, stage);
-    for (; next != pass.items.end() && AreMaskedAlike(pass, first, **next); ++next) batch.Add(**next);
-    if (first.renderer->mask == MaskMode::None) {
-      batch.Draw(renderer);
-    } else {
-      PaintMasked(pass, first, view);
+  ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
+    if (run.front()->renderer->mask == MaskMode::None) {
+      batch.Begin(view, stage);
+      for (const DrawItem* item : run) batch.Add(*item);
+      return batch.Draw(renderer);
     }
-  }
-}
-
-void Painter::PaintMasked(const DrawPass& pass, const DrawItem& first, const Affine& view) {
-  mask_batch.Begin(view, stage);
-  for (const DrawMask& mask : pass.masks) {
-    if (mask.Reaches(first)) mask_batch.Add(mask.shape);
-  }
-  const bool inside = first.renderer->mask == MaskMode::Inside;
-  const SDL_Rect painted = batch.Bounds();
-  const SDL_Rect masked = mask_batch.Bounds();
-  SDL_Rect area{};
-  if (SDL_IntersectRect(&painted, &masked, &area) == SDL_FALSE) {
-    if (!inside) batch.Draw(renderer);
-    return;
-  }
-  if (!inside) area = painted;
-
-  PaintOn(stencil, mask_batch, area);
-  PaintOn(layer, batch, area);
-  SDL_SetTextureBlendMode(stencil.get(),
-                          ScalingBlend(inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-  SDL_RenderCopy(renderer, stencil.get(), &area, &area);
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderCopy(renderer, layer.get(), &area, &area);
+    const Aside& aside = asides[asides_used++];
+    if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer);
+    if (aside.shown == Aside::Shown::Layer) SDL_RenderCopy(renderer, aside.layer.get(), &aside.area, &aside.area);
+  });
 }
 
 // Leaves the sheet as the renderer's target, with nothing but the quads in `area`.

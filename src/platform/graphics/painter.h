@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/draw/draw_list.h"
 #include "platform/graphics/quad_batch.h"
 
@@ -22,9 +24,20 @@ class Painter {
   PictureCache& Pictures() { return pictures; }
 
  private:
+  // A run of masked items, painted on a layer of its own before the screen.
+  struct Aside {
+    explicit Aside(PictureCache& pictures) : quads(pictures) {}
+
+    QuadBatch quads;
+    // What reaches the screen: the layer's `area`, all the quads, or nothing.
+    enum class Shown { Layer, Quads, Nothing } shown = Shown::Nothing;
+    SDL_Rect area{};
+    SdlPtr<SDL_Texture> layer;
+  };
+
   void FitToOutput();
+  void PaintAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
   void PaintPass(const DrawPass& pass);
-  void PaintMasked(const DrawPass& pass, const DrawItem& first, const Affine& view);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
   void PaintSideBars();
   void SetColor(Color color);
@@ -38,9 +51,10 @@ class Painter {
   int height = 0;
   // The pixels between the side bars.
   Box stage;
-  // Masked items are painted on `layer`, cut with the masks on `stencil`, and then laid on the screen.
-  SdlPtr<SDL_Texture> layer;
+  // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen.
   SdlPtr<SDL_Texture> stencil;
+  std::deque<Aside> asides;
+  size_t asides_used = 0;
 };
 
 }  // namespace kobalune

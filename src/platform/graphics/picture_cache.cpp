@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr size_t kMegabyte = size_t{1} << 20U;
 // Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
 constexpr auto kRefiningTime = 4ms;
+constexpr auto kPlacingTime = 2ms;
 // The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
 constexpr size_t kAheadJobs = 2;
 
@@ -70,7 +71,7 @@ void Place(const Raster& raster, Atlas& atlas, Picture& picture) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer)
-    : sprite_atlas(renderer, 2048, 256 * kMegabyte), text_atlas(renderer, 1024, 32 * kMegabyte) {}
+    : sprite_atlas(renderer, 1024, 256 * kMegabyte), text_atlas(renderer, 512, 32 * kMegabyte) {}
 
 void PictureCache::BeginFrame(float density, Haste frame_haste) {
   plain_density = density;
@@ -198,9 +199,13 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
   return sprite && IsScenery(sprite.Source(), density) ? density : density * Oversampling(plain_density);
 }
 
-// A drawing that a still has made meanwhile is not kept twice. One that failed is kept without a slot, and so left out.
+// Copying pictures into textures takes time as well, so a frame takes in a few and leaves the rest to the next. A
+// drawing that a still has made meanwhile is not kept twice. One that failed is kept without a slot, and so left out.
 void PictureCache::TakeDrawn() {
-  for (RasterThreads::Done& done : raster_threads.TakeDone()) {
+  std::ranges::move(raster_threads.TakeDone(), std::back_inserter(drawn));
+  const Clock::time_point start = Clock::now();
+  for (; !drawn.empty() && Clock::now() - start < kPlacingTime; drawn.pop_front()) {
+    RasterThreads::Done& done = drawn.front();
     const RasterThreads::Job& job = done.job;
     drawing_later.erase(job.sprite.Source().number);
     Variants& variants = VariantsOf(job.sprite);

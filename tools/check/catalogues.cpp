@@ -1,9 +1,13 @@
 #include <fmt/ranges.h>
 
 #include "check/checks.h"
+#include "game/characters/character.h"
+#include "game/characters/clothes_type.h"
 #include "game/data/material_data.h"
 #include "game/data/prefab_data.h"
 #include "game/data/price.h"
+#include "game/data/sprite_character.h"
+#include "game/data/sprite_clothes.h"
 #include "game/data/sprite_common.h"
 
 namespace kobalune {
@@ -49,11 +53,31 @@ List<Slot> EmptySlots(std::string_view catalogue) {
   return empty;
 }
 
+// Every hat, top and pajama set that a dog can wear has its drawing, and every dog that can be hired its figure.
+void CheckWardrobeAndCast() {
+  const auto require = [](bool drawn, std::string_view table, std::string_view what, int id) {
+    if (!drawn) CheckRun::Fail(fmt::format("{}: {} {} has no drawing, and the game reads it", table, what, id));
+  };
+  using enum ClothesType;
+  for (int id = 0; id < kClothesMax[Head]; ++id)
+    require(bool(SpriteClothes::Head(id, Dir::Down)), "clothes", "hat", id);
+  for (int id = 0; id < kClothesMax[Tops]; ++id)
+    require(bool(SpriteClothes::Tops(id, Dir::Down)), "clothes", "top", id);
+  for (int id = 0; id < SpriteClothes::PajamasMax; ++id) {
+    const bool drawn =
+        SpriteClothes::Head(id, Dir::Down, Pose::Sleep_1) && SpriteClothes::Tops(id, Dir::Down, Pose::Sleep_1);
+    require(drawn, "clothes", "pajama set", id);
+  }
+  for (int id = SpriteCharacter::Count(CharacterType::Dog); id < Character::DOG_MAX; ++id)
+    require(false, "figures", "dog", id);
+}
+
 void CheckCatalogues(CheckRun& /*run*/) {
   CheckRun::Try("templates", PrefabData::Init);
   CheckRun::Try("sprites", SpriteCommon::Init);
   CheckRun::Try("materials", MaterialData::Init);
   Price::Init();
+  CheckRun::Try("wardrobe and cast", CheckWardrobeAndCast);
   for (const char* catalogue : {"PrefabData", "SpriteCommon", "MaterialData"}) {
     for (const Slot& slot : EmptySlots(catalogue)) {
       if (std::ranges::find(kUnread, slot) != std::end(kUnread)) continue;

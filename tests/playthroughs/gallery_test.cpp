@@ -66,19 +66,35 @@ TEST_F(DISABLED_Gallery, Field) {
   });
 }
 
+// A screen, and the buttons that lead there.
 struct Sight {
   const char* name;
-  const char* button;
+  std::vector<const char*> buttons;
 };
-constexpr Sight kScreens[] = {
-    {"map", "ButtonMap"},           {"jobs", "ButtonJobs"},           {"shop", "ButtonShop"},
-    {"camera", "ButtonCamera"},     {"furniture", "ButtonFurniture"}, {"clothes", "ButtonClothes"},
-    {"settings", "ButtonSettings"}, {"missions", "OpenMission"},      {"stats", "OpenStats"}};
+const Sight kScreens[] = {
+    {"map", {"ButtonMap"}},
+    {"jobs", {"ButtonJobs"}},
+    {"hire", {"ButtonJobs", "Plus"}},
+    {"mainchange", {"ButtonJobs", "MainChange"}},
+    {"shop", {"ButtonShop"}},
+    {"camera", {"ButtonCamera"}},
+    {"furniture", {"ButtonFurniture"}},
+    {"browser", {"ButtonFurniture", "FurnitureArrow"}},
+    {"clothes", {"ButtonClothes"}},
+    {"wardrobe", {"ButtonClothes", "ClothesArrow"}},
+    {"settings", {"ButtonSettings"}},
+    {"language", {"ButtonSettings", "SettingLanguage"}},
+    {"missions", {"OpenMission"}},
+    {"stats", {"OpenStats"}},
+    {"help", {"OpenHelpMain"}},
+};
 
 TEST_F(DISABLED_Gallery, Screens) {
   for (const Sight& screen : kScreens) {
     Take(screen.name, FinishedSave(), [&](Player& p) {
-      Press(p, screen.button);
+      for (const char* button : screen.buttons) {
+        if (p.FindButton(button)) Press(p, button);
+      }
       p.Wait(1);
     });
   }

@@ -13,7 +13,7 @@ namespace kobalune {
 namespace {
 
 constexpr Color kEmptyNeedTint{0.56F, 0.73F, 1, 1};
-constexpr Vec2 kGaugePos{0.145F, 0.07F};
+constexpr Vec2 kGaugePos{0.145F, 0.074F};
 constexpr int kGaugeOrder = 4200;
 constexpr int kPortraitOrder = 5002;
 constexpr Vec2 kRankUpPos{0.24F, 0.65F};

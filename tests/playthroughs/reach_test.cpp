@@ -13,14 +13,16 @@ namespace {
 // Kinds of button that no player can reach, and why.
 const std::set<std::string> kUnreachable = {
     // Nothing in the game makes a button of these kinds: no screen offers a video for them, no popup gives coins or
-    // recommends anything, and a dog's status bar shows its skills and the fridge without buttons.
+    // recommends anything, and a dog's bar has no buttons for its skills' experience or for the fridge.
     "WatchDeliveryVideo", "ShowDeliveryVideo", "MainChangeMovie", "PuzzleCoinDouble", "PuzzleWaitMovie",
     "DigVideoDouble", "DigVideoShort", "CoinPresentOK", "CoinPresentCancel", "RewardCancel", "Recommend",
     "SkillCooking", "SkillFlyer", "SkillHarvest", "StatusFridge",
     // The game shows no adverts, so it asks for no consent to them.
     "Gdpr",
     // The makeover panel keeps its paint button hidden, so the painting mode has no way in.
-    "RunPaint", "PaintSet", "PaintReset", "PaintSelectPalette", "PaintSelectWagon", "PaintFinished"};
+    "RunPaint", "PaintSet", "PaintReset", "PaintSelectPalette", "PaintSelectWagon", "PaintFinished",
+    // The settings show the developer panel's button only when their content is changed to.
+    "Debug"};
 
 struct Notes {
   std::set<std::string> buttons;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,11 @@ namespace kobalune {
 class Furniture;
 template <class T>
 class Ref;
+
+// The sum, or `cap` when it would be more. A counter read from any save adds up without overflowing.
+inline int AddUpTo(int total, int amount, int cap = std::numeric_limits<int>::max()) {
+  return static_cast<int>(std::min<int64_t>(int64_t{total} + amount, cap));
+}
 
 // The player's whole progress. Read its fields freely, but change the saved ones through the setters: each writes its
 // key at once. Nothing reaches the disk before `Save`, which callers make once their action is complete.
@@ -129,11 +136,14 @@ class Data {
 
   // The player.
   void SetCoinCount(int balance);
+  // Adds or, when negative, takes away coins; the balance stays within the counter's reach.
+  void AddCoins(int change);
   void SetTotalCoin(int earned);
   void SetTotalCustomer(int served);
   void SetMainPlace(Place place);
   void SetMainArea(int area);
   void SetRunningTime(int time);
+  void CountRunningSecond();
   void SetLang(Language language);
   Language Lang() const { return lang; }
   // The index into tables that hold only English and Japanese.
@@ -205,6 +215,7 @@ class Data {
   static bool IsAreaRegON(int area);
   void SetStoreFinishedAppearance(int area);
   void SetStockSales(int area, int coins);
+  void AddStockSales(int area, int coins);
   static constexpr FoodType FoodByArea(int area) { return FoodSet[area]; }
   // Paints the wagon of the area that the player is in.
   void SetWagonColor(const List<Color>& colors);

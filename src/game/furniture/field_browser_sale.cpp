@@ -35,7 +35,7 @@ void FieldBrowser::ConfirmPrompt() {
   if (!selected || CountOf(selected->id) <= 0) return;
   const int coins = SalePriceOf(selected->id);
   DelStock(selected->id);
-  data->SetCoinCount(data->coin + coins);
+  data->AddCoins(coins);
   Data::Save();
 
   UI::AddCoinUI(coins);

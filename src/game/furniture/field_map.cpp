@@ -147,7 +147,7 @@ void FieldMap::FixNextArea() {
   UI::SetUITouchEnabled(false);
   area_prompt->Confirm({this, [this, place](Ref<Speech> /*line*/) { SetLoading(place); }});
   place == kVilla ? OpenVilla() : data->SetStoreReg(place, 1);
-  data->SetCoinCount(data->coin - price);
+  data->AddCoins(-price);
   UI::DelCoinUI(price);
   Data::Save();
 }

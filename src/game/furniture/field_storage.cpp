@@ -96,7 +96,7 @@ void FieldStorage::ConfirmPrompt() {
   if (!sales) return;
   const int price = NextLevelPrice();
   const Vec2 site = Enlarge();
-  data->SetCoinCount(data->coin - price);
+  data->AddCoins(-price);
   Data::Save();
 
   stock_count->Show(kind);

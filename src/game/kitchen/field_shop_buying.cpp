@@ -111,7 +111,7 @@ void FieldShop::ConfirmPrompt() {
   if (!sales) return;
   CancelPrompt();
   const int price = ShopShelves::PriceOf(floor, Offer());
-  data->SetCoinCount(data->coin - price);
+  data->AddCoins(-price);
   if (floor == ShopType::Furniture) {
     data->furniture_stock.SetDeliveryBox(Clock::Now(), static_cast<FurnitureType>(Offer().type), Offer().id);
     CountPurchase(data->furniture_stock, MissionCategory::Furniture);

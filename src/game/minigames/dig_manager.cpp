@@ -119,7 +119,7 @@ void DigManager::Report(DigPanel& cell) {
     return SetTapsLeft(std::min(remind_tap + 1, BASE_TAP));
   }
   if (cell.type == DigType::Coin) {
-    data->SetCoinCount(data->coin + kCoinsOfACell);
+    data->AddCoins(kCoinsOfACell);
     Data::Save();
     FlyCoins(kCoinsOfACell, cell.Owner()->WorldPosition());
   }

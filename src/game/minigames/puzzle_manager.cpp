@@ -209,7 +209,7 @@ void PuzzleManager::GetCoinBag() {
   const int coins = scoring->score;
   const Ref<Object> bag = std::exchange(coin_bag, {})->Owner();
   bag->Get<ButtonObject>()->SetEnabled(false);
-  data->SetCoinCount(data->coin + coins);
+  data->AddCoins(coins);
   data->SetTotalCoin(coins);
   Data::Save();
   if (coins == 0) return ReLoadScene(Loading::Scene::Puzzle, -1);

@@ -34,7 +34,7 @@ void Manager::Update() {
 void Manager::CountRunningTime() {
   if (++running_frames < Time::kFramesPerSecond) return;
   running_frames = 0;
-  data->SetRunningTime(data->running_time + 1);
+  data->CountRunningSecond();
 }
 
 void Manager::SetTerritory() {

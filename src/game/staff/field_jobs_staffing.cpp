@@ -116,7 +116,7 @@ void FieldJobs::FixAddParttimer() {
   original.insert(std::lower_bound(original.begin(), original.end(), id), id);
   if (room == SceneRoom()) add_parttimers.push_back(id);
 
-  data->SetCoinCount(data->coin - price);
+  data->AddCoins(-price);
   UI::AddCoinUI(-price);
   Data::Save();
   ShowRooms();

@@ -15,7 +15,7 @@ namespace {
 using roster::Wagon;
 
 void Earn(int coins) {
-  Data::instance->SetCoinCount(Data::instance->coin + coins);
+  Data::instance->AddCoins(coins);
   ParttimeManager::SetTotalCoin(coins);
 }
 
@@ -40,7 +40,7 @@ void BookHandOver(int area, int worker_id, int slot, int price) {
 }  // namespace
 
 void ParttimeManager::SetCrepeSales(int area, int slot, int money) {
-  if (!roster::IsShown(area)) return Data::instance->SetStockSales(area, Wagon(area).stock_sales + money);
+  if (!roster::IsShown(area)) return Data::instance->AddStockSales(area, money);
   Earn(money);
   Data::instance->SetStockSales(area, 0);
   if (!roster::KitchenIn(area)) ShowPayment(slot, money);

@@ -27,7 +27,7 @@ constexpr MissionSet kBarMissions[] = {{Earnings, 0},  {Earnings, 1}, {Jobs, 0},
                                        {Furniture, 0}, {Clothes, 0},  {Customers, 0}};
 
 void AddCoins(int coins) {
-  Data::instance->SetCoinCount(Data::instance->coin + coins);
+  Data::instance->AddCoins(coins);
   UI::AddCoinUI(coins);
 }
 

@@ -46,7 +46,7 @@ void UICoin::Update() {
 
 void UICoin::UpdateCoin(int change) {
   Utils::Log("COIN:" + std::to_string(change));
-  reserved_coin = std::min(reserved_coin + change, Data::instance->coin_max);
+  reserved_coin = AddUpTo(reserved_coin, change, Data::instance->coin_max);
   if (!running) Show(reserved_coin);
 }
 

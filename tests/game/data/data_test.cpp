@@ -33,6 +33,19 @@ TEST_F(DataTest, CountersStopAtTheirCaps) {
   EXPECT_EQ(data.coin, 1'234'567);
 }
 
+TEST_F(DataTest, CountersOfASaveAtTheLargestNumberGoOnWithoutOverflowing) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const char* key : {"COIN", "RUNNING_TIME", "WAGON_STOCK_SALES_0"}) store.SetInt(key, kLargest);
+  data.LoadData();
+  data.AddCoins(100);
+  data.CountRunningSecond();
+  data.AddStockSales(0, 100);
+  EXPECT_EQ(std::tuple(data.coin, data.running_time, data.store_data[0].stock_sales),
+            std::tuple(kLargest, kLargest, kLargest));
+  data.AddCoins(-kLargest);
+  EXPECT_EQ(data.coin, 0);
+}
+
 TEST_F(DataTest, EarnedBonesAreSpentBeforeTheBackends) {
   data.IncreaseBone(3);
   data.SetBuyBone(10);

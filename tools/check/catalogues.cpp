@@ -33,8 +33,17 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(start, text.find_last_not_of(" \n\t") - start + 1);
 }
 
-// The slots of a catalogue that its content leaves empty: items of a list attribute, and elements with an `at`.
-List<Slot> EmptySlots(std::string_view catalogue) {
+// The members of a catalogue's `Slot`.
+template <class Slots>
+List<std::string> NamesOf() {
+  List<std::string> names;
+  for (const Slots slot : EnumValues<Slots>()) names.emplace_back(EnumName(slot));
+  return names;
+}
+
+// The slots of a catalogue that its content leaves empty: items of a list attribute, elements with an `at`, and
+// members of its `Slot` that it does not list.
+List<Slot> EmptySlots(std::string_view catalogue, const List<std::string>& slot_names) {
   const XmlNode root = ReadExpandedXml(fmt::format("templates/Data/{}.xml", catalogue));
   const XmlNode& table = root.children.front();
   List<Slot> empty;
@@ -49,6 +58,10 @@ List<Slot> EmptySlots(std::string_view catalogue) {
   }
   for (const XmlNode& slot : table.children) {
     if (Trimmed(slot.Require("value")).empty()) empty.push_back({catalogue, slot.name, std::string(slot.Get("at"))});
+  }
+  for (const std::string& name : slot_names) {
+    const auto lists = [&name](const XmlNode& slot) { return slot.name == "slot" && slot.Get("at") == name; };
+    if (std::ranges::none_of(table.children, lists)) empty.push_back({catalogue, "slot", name});
   }
   return empty;
 }
@@ -78,8 +91,11 @@ void CheckCatalogues(CheckRun& /*run*/) {
   CheckRun::Try("materials", MaterialData::Init);
   Price::Init();
   CheckRun::Try("wardrobe and cast", CheckWardrobeAndCast);
-  for (const char* catalogue : {"PrefabData", "SpriteCommon", "MaterialData"}) {
-    for (const Slot& slot : EmptySlots(catalogue)) {
+  const std::pair<const char*, List<std::string>> catalogues[] = {{"PrefabData", NamesOf<PrefabData::Slot>()},
+                                                                  {"SpriteCommon", NamesOf<SpriteCommon::Slot>()},
+                                                                  {"MaterialData", {}}};
+  for (const auto& [catalogue, slot_names] : catalogues) {
+    for (const Slot& slot : EmptySlots(catalogue, slot_names)) {
       if (std::ranges::find(kUnread, slot) != std::end(kUnread)) continue;
       CheckRun::Fail(fmt::format("{}: {} {} is empty, and the game reads it", slot.catalogue, slot.table, slot.at));
     }

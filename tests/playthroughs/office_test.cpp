@@ -175,23 +175,38 @@ TEST_F(Office, ANewHireCanBeLiftedFromItsDoorAndAFullRoomIsRefused) {
   });
 }
 
+// A finger on the middle of each dog lifts that very dog, and lets it down where it was.
+void ExpectEachCanBeLifted(Player& player, const List<Ref<Character>>& dogs) {
+  for (const Ref<Character>& dog : dogs) {
+    SCOPED_TRACE(dog->id);
+    const Vec2 grip = PixelOf(dog->Position() + Vec2(0, 0.14F));
+    player.Down(grip);
+    for (int frame = 1; frame <= 20; ++frame) player.Move(grip - Vec2(0, static_cast<float>(frame) * 3));
+    EXPECT_EQ(dog->state, CharacterState::Carry);
+    player.Move(grip);
+    player.Up();
+    player.Wait(0.3);
+  }
+}
+
 TEST_F(Office, InFullRoomsAFingerOnADogLiftsThatDog) {
   AddStaff(options.settings, 0, {1, 2, 3, 4});
   AddStaff(options.settings, 1, {5, 6, 7, 8});
   AddStaff(options.settings, 2, {9, 10, 11});
   Visit([](Player& player) {
     player.Wait(5);
-    for (const Ref<Character>& dog : FieldJobs::Current()->dogs) {
-      SCOPED_TRACE(dog->id);
-      const Vec2 grip = PixelOf(dog->Position() + Vec2(0, 0.14F));
-      player.Down(grip);
-      for (int frame = 1; frame <= 20; ++frame) player.Move(grip - Vec2(0, static_cast<float>(frame) * 3));
-      EXPECT_EQ(dog->state, CharacterState::Carry);
-      player.Move(grip);
-      player.Up();
-      player.Wait(0.3);
-    }
+    ExpectEachCanBeLifted(player, FieldJobs::Current()->dogs);
     ExpectEachDogInOnePlace();
+  });
+}
+
+TEST_F(Office, BeforeTheFullStageAFingerOnADogLiftsThatDog) {
+  for (int area = 0; area < Area::MAX; ++area)
+    AddStaff(options.settings, area, {3 * area + 1, 3 * area + 2, 3 * area + 3});
+  Visit([](Player& player) {
+    Press(player, "MainChange");
+    player.Wait(5);
+    ExpectEachCanBeLifted(player, FieldJobs::Current()->main_change->dogs);
   });
 }
 

@@ -81,9 +81,12 @@ void OnLegsWalked(Character& figure) {
 
 }  // namespace
 
+// An idler never strolls to where it would cover more of another than it does now.
 void Character::SetStateMove() {
   Vec2 goal;
-  GetRoomyPoint(kWanderTries, goal) ? SetStateMove(goal) : steps::Idle(*this);
+  const bool found = GetRoomyPoint(kWanderTries, goal);
+  const bool idles = target.purpose == Purpose::None;
+  found && !(idles && RoomAt(goal) < RoomAt(Position())) ? SetStateMove(goal) : steps::Idle(*this);
 }
 
 void Character::SetStateMove(Vec2 target_pos) {

@@ -6,7 +6,6 @@
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/button_object.h"
-#include "game/scene/region.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
 #include "game/staff/field_jobs_plus.h"
@@ -20,8 +19,6 @@ namespace kobalune {
 namespace {
 
 constexpr float kDimmed = 0.4F;
-// Neighbours in a room stand no further apart than this, so that a few keep together.
-constexpr float kWidestSpacing = 0.34F;
 
 bool PushedJobsOK(Ref<ButtonObject> button) {
   button->Convex();
@@ -139,23 +136,7 @@ void FieldJobs::PutIn(Ref<Character> figure, Ref<Territory> where) {
   figure->SetStateStay(Pose::Stay_1, Dir::Down, 1);
 }
 
-void FieldJobs::SpreadOut(Ref<Territory> room) {
-  List<Ref<Character>> dogs = room->characters;
-  if (dogs.Count() < 2) return;
-  std::ranges::sort(dogs, {}, [](const Ref<Character>& dog) { return dog->Position().x; });
-  const Corner& floor = room->OutlineTerritory();
-  const Vec2 half = dogs[0]->region->GetSize() / 2;
-  const float gaps = static_cast<float>(dogs.Count() - 1);
-  const float spacing = std::min(kWidestSpacing, (floor.right - floor.left - 2 * half.x) / gaps);
-  const float first = (floor.left + floor.right - spacing * gaps) / 2;
-  const float back = floor.top - half.y;
-  const float front = std::min(back, floor.bottom + half.y + Character::kClearance.y / 4);
-  for (int place = 0; const Ref<Character>& dog : dogs) {
-    const Vec2 spot{first + spacing * static_cast<float>(place), place % 2 == 0 ? front : back};
-    if (dog->AvailablePos(spot)) dog->SetPosition(spot);
-    ++place;
-  }
-}
+void FieldJobs::SpreadOut(Ref<Territory> room) { kobalune::SpreadOut(room->characters, room->OutlineTerritory()); }
 
 void FieldJobs::NotifyHoliday(int dog_id, bool on_holiday) {
   const Ref<Character> figure = _getCharacter(CharacterType::Dog, dog_id);

@@ -1,5 +1,6 @@
 #include "game/staff/field_main_change.h"
 
+#include "game/characters/character_in_crowd.h"
 #include "game/characters/character_main_change.h"
 #include "game/data/data.h"
 #include "game/data/utils.h"
@@ -91,6 +92,7 @@ void FieldMainChange::InitOver(Ref<Field> office) {
     dog->SetGraphics();
     dogs.push_back(dog);
   }
+  SpreadOut(dogs, GetTerritory(TerritoryType::FieldOutside)->OutlineTerritory());
 }
 
 void FieldMainChange::SetCurrent(Ref<CharacterMainChange> dog) {

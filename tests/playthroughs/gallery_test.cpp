@@ -1,5 +1,8 @@
 // Not a test: takes a picture of each screen at three window shapes, for looking them over side by side.
 
+#include <span>
+
+#include "game/data/language.h"
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
@@ -12,8 +15,9 @@ constexpr Vec2 kShapes[] = {{750, 1334}, {750, 1000}, {600, 1334}};
 
 class DISABLED_Gallery : public Playthrough {
  protected:
-  void Take(const std::string& name, const StoredValues& save, const std::function<void(Player&)>& scene) {
-    for (const Vec2 shape : kShapes) {
+  void Take(const std::string& name, const StoredValues& save, const std::function<void(Player&)>& scene,
+            std::span<const Vec2> shapes = kShapes) {
+    for (const Vec2 shape : shapes) {
       options.settings = save;
       options.size = shape;
       Play([&](Player& player) {
@@ -42,9 +46,12 @@ TEST_F(DISABLED_Gallery, Finished) {
   Take("finished", FinishedSave(), [](Player& p) { p.Wait(30); });
 }
 TEST_F(DISABLED_Gallery, Queue) {
-  StoredValues save = FinishedSave();
-  PutInQueue(save, 20);
-  Take("queue", save, [](Player& p) { p.Wait(40); });
+  for (int area = 0; area < Area::MAX; ++area) {
+    StoredValues save = FinishedSave();
+    save["MAIN_AREA"] = area;
+    PutInQueue(save, 20);
+    Take(fmt::format("queue{}", area), save, [](Player& p) { p.Wait(40); });
+  }
 }
 TEST_F(DISABLED_Gallery, DogBar) { Take("dogbar", MiddleSave(), TapDog); }
 TEST_F(DISABLED_Gallery, Kitchen) {
@@ -97,6 +104,27 @@ TEST_F(DISABLED_Gallery, Screens) {
       }
       p.Wait(1);
     });
+  }
+}
+
+// The longest words of a few languages, in the screens that carry the most text.
+TEST_F(DISABLED_Gallery, Languages) {
+  constexpr Vec2 kTall[] = {{750, 1334}};
+  for (const Language language : {Language::De, Language::Ru, Language::Fr, Language::Th}) {
+    for (const Sight& screen : kScreens) {
+      StoredValues save = FinishedSave();
+      save["LANG"] = ToInt(language);
+      const std::string name = fmt::format("{}_{}", EnumName(language), screen.name);
+      Take(
+          name, save,
+          [&](Player& p) {
+            for (const char* button : screen.buttons) {
+              if (p.FindButton(button)) Press(p, button);
+            }
+            p.Wait(1);
+          },
+          kTall);
+    }
   }
 }
 

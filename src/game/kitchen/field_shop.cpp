@@ -112,7 +112,7 @@ void FieldShop::ShowFloor() {
     Button(kFloorButtons[other])->SetButtonColor(other == floor ? kCurrentFloorColor : Color());
   }
   entrance->SetActive(floor == ShopType::Furniture);
-  Owner()->Get<CustomText>("UI/Bg/plate/text")->SetText(fmt::format("{}F", ToInt(floor) + 1));
+  Owner()->Get<CustomText>("Frame/frame_top/plate/text")->SetText(fmt::format("{}F", ToInt(floor) + 1));
   Owner()->Get<StockImage>("Frame/stock_area/stock")->Show(Storage());
 }
 

@@ -39,6 +39,32 @@ double WatchSceneChange(Viewer& viewer) {
   return longest;
 }
 
+// What the player waits for: the time of all threads from the moment the tiles cover the screen until a frame
+// shows the new scene. Before that, while the title waits or the tiles come, frames are paced by the clock, so
+// their time is hidden unless one of them takes too long: the longest while the tiles come is kept too.
+struct SceneWait {
+  double ready_ms = 0;
+  double worst_covering_ms = 0;
+};
+
+SceneWait WatchSceneWait(Viewer& viewer) {
+  using State = Loading::State;
+  SceneWait wait;
+  bool shown = false;
+  while (Loading::state != State::None) {
+    const State before = Loading::state;
+    const double took = MillisecondsFor([&] { viewer.Frame(); }, CLOCK_PROCESS_CPUTIME_ID);
+    if (before == State::TimeLag) continue;
+    if (before == State::Show) {
+      wait.worst_covering_ms = std::max(wait.worst_covering_ms, took);
+    } else if (!shown) {
+      wait.ready_ms += took;
+      shown = Loading::state == State::Hide;
+    }
+  }
+  return wait;
+}
+
 void TapMainDog(Player& player, Viewer& viewer) {
   for (int tries = 0; tries < 50 && UI::CurrentUIBottomContents() != BottomType::MainStatus; ++tries) {
     const std::optional<Vec2> point = player.Reach(Manager::instance->main_dog->Owner());
@@ -85,8 +111,9 @@ KOBALUNE_MEASURE(SceneLoad) {
   Figures figures;
   for (int place = 0; place < kPlaces; ++place) {
     if (place > 0) LeaveFor(place);
-    const double took = WatchSceneChange(viewer);
-    figures[player.Scene() + "_ms"] = took;
+    const SceneWait wait = WatchSceneWait(viewer);
+    figures[player.Scene() + "_ms"] = wait.ready_ms;
+    figures["worst_covering_ms"] = std::max(figures["worst_covering_ms"], wait.worst_covering_ms);
   }
   return figures;
 }

@@ -1,22 +1,23 @@
-// The game in a real window, so these need a display.
+// The program itself in a real window, so these need a display.
 
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "bench/busy_save.h"
 #include "bench/measure.h"
-#include "platform/audio/openal_speaker.h"
-#include "platform/desktop/game_loop.h"
 #include "platform/system/machine.h"
-#include "play/player.h"
 
 namespace kobalune {
 namespace {
 
 using namespace std::chrono_literals;
+
+using Pipe = std::unique_ptr<FILE, int (*)(FILE*)>;
 
 bool ReadUntil(FILE* log, std::string_view words) {
   for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), log) != nullptr;) {
@@ -25,46 +26,79 @@ bool ReadUntil(FILE* log, std::string_view words) {
   return false;
 }
 
-// The program itself, from its start until it logs its first frame.
-KOBALUNE_MEASURE(Launch) {
-  const BusySave save;
-  const std::string command = fmt::format("echo $$; exec '{}' --verbose --size 750x1334 --data-dir '{}' 2>&1",
-                                          (Machine::ProgramFolder() / "kobalune").string(), save.options.data_dir);
-  const double start = Milliseconds(CLOCK_MONOTONIC);
-  const std::unique_ptr<FILE, int (*)(FILE*)> log(popen(command.c_str(), "r"), pclose);
-  pid_t game = 0;
-  clockid_t its_clock{};
-  if (std::fscanf(log.get(), "%d", &game) != 1 || clock_getcpuclockid(game, &its_clock) != 0 ||
-      !ReadUntil(log.get(), "the first frame")) {
-    throw Fault("the game does not start");
-  }
-  Figures figures{{"wall_ms", Milliseconds(CLOCK_MONOTONIC) - start}, {"processor_ms", Milliseconds(its_clock)}};
-  kill(game, SIGKILL);
-  return figures;
+std::string Output(const std::string& command) {
+  const Pipe pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  for (std::array<char, 512> part{}; std::fgets(part.data(), part.size(), pipe.get()) != nullptr;)
+    output += part.data();
+  return output;
 }
 
-KOBALUNE_MEASURE(Minimised) {
-  constexpr auto kWatched = 5000ms;
-  BusySave save;
-  Window window(save.options.size);
-  const std::unique_ptr<Speaker> speaker = OpenAlSpeaker::OpenOrSilent();
-  save.options.speaker = speaker.get();
-  Player player(save.options);
-  player.Wait(5);
+// The game on the busy save, started and watched until it logs its first frame, which shows the title. It is killed
+// at the end, since only its own time matters here.
+class RunningGame {
+ public:
+  RunningGame()
+      : log(popen(fmt::format("echo $$; exec '{}' --verbose --size 750x1334 --data-dir '{}' 2>&1",
+                              (Machine::ProgramFolder() / "kobalune").string(), save.options.data_dir)
+                      .c_str(),
+                  "r"),
+            pclose) {
+    if (std::fscanf(log.get(), "%d", &pid) != 1 || clock_getcpuclockid(pid, &its_clock) != 0 ||
+        !ReadUntil(log.get(), "the first frame")) {
+      throw Fault("the game does not start");
+    }
+    shown_ms = Milliseconds(CLOCK_MONOTONIC) - start_ms;
+    // A full pipe would stop the game as it logs.
+    drain = std::jthread([this] {
+      for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), log.get()) != nullptr;) {
+      }
+    });
+  }
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  ~RunningGame() { kill(pid, SIGKILL); }
 
-  double busy = 0;
-  const std::jthread desktop([&] {
-    std::this_thread::sleep_for(1s);
-    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
-    SDL_PushEvent(&event);
-    std::this_thread::sleep_for(2s);
-    busy = MillisecondsFor([&] { std::this_thread::sleep_for(kWatched); }, CLOCK_PROCESS_CPUTIME_ID);
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
-  });
-  HeldClock clock(player.clock);
-  GameLoop(player.world, window, clock).Run();
-  return {{"percent_of_a_core", 100 * busy / kWatched.count()}};
+  // What a window manager does to a window that the player minimises, to which the game's toolkit listens.
+  void Minimise() const {
+    const std::string window = Output(fmt::format("xdotool search --sync --pid {} | head -n 1", pid));
+    if (window.empty() ||
+        std::system(fmt::format("xprop -id {} -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN",
+                                window.substr(0, window.find('\n')))
+                        .c_str()) != 0) {
+      throw Fault("the game's window cannot be minimised");
+    }
+  }
+
+  double ProcessorMilliseconds() const { return Milliseconds(its_clock); }
+
+  const BusySave save;
+  const double start_ms = Milliseconds(CLOCK_MONOTONIC);
+  Pipe log;
+  double shown_ms = 0;
+
+ private:
+  pid_t pid = 0;
+  clockid_t its_clock{};
+  std::jthread drain;
+};
+
+KOBALUNE_MEASURE(Launch) {
+  const RunningGame game;
+  return {{"wall_ms", game.shown_ms}, {"processor_ms", game.ProcessorMilliseconds()}};
+}
+
+// All its threads, some seconds after it has gone to the background.
+KOBALUNE_MEASURE(Minimised) {
+  constexpr auto kWatched = 5s;
+  const RunningGame game;
+  std::this_thread::sleep_for(5s);
+  game.Minimise();
+  std::this_thread::sleep_for(2s);
+  const double before = game.ProcessorMilliseconds();
+  std::this_thread::sleep_for(kWatched);
+  const double busy = game.ProcessorMilliseconds() - before;
+  return {{"percent_of_a_core", 100 * busy / std::chrono::duration<double, std::milli>(kWatched).count()}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/objects/scenes.h"
 
+#include "engine/art/sprite.h"
 #include "engine/content/assembly.h"
 #include "engine/core/text.h"
 
@@ -29,6 +30,17 @@ List<Ref<Object>> Release(const Assembly& assembly) {
   for (const Ref<Object>& object : objects) object->SetParent(nullptr);
   assembly.Root()->DestroyNow();
   return objects;
+}
+
+// Any field that holds the name of a sprite, of the objects that are active from the start.
+void NameSprites(const Blueprint& blueprint) {
+  if (!blueprint.active) return;
+  for (const XmlNode& component : blueprint.components) {
+    for (const XmlAttribute& attribute : component.attributes) {
+      if (Sprite::Exists(attribute.value)) Sprite::Find(attribute.value);
+    }
+  }
+  for (const Blueprint& child : blueprint.children) NameSprites(child);
 }
 
 int IdOf(std::string_view name) {
@@ -83,6 +95,8 @@ List<Ref<Object>> Scenes::RootsOf(std::string_view name) {
 }
 
 List<Ref<Object>> Scenes::BuildDormant(std::string_view name) { return Release(Assembly(BlueprintOf(name), nullptr)); }
+
+void Scenes::Foresee(std::string_view name) { NameSprites(BlueprintOf(name)); }
 
 int Scenes::Newest() { return loaded.empty() ? 0 : loaded.back().id; }
 

@@ -33,6 +33,9 @@ class Scenes {
 
   // Builds a scene's objects without running any callback, for looking at.
   static List<Ref<Object>> BuildDormant(std::string_view name);
+  // Reads a scene that is on its way and names the sprites that its objects start with, so that they can be drawn
+  // ahead meanwhile. The game goes on exactly as without.
+  static void Foresee(std::string_view name);
 
  private:
   friend class Object;

@@ -77,6 +77,7 @@ void Loading::PushBackKey() {
 void Loading::Declare(Fields& fields) { fields("help", help); }
 
 void Loading::OnCreate() {
+  Scenes::Foresee(SceneName(request.scene, request.id));
   anim = Owner()->Get<ClipPlayer>();
   anim->Play(kCover, state == State::TimeLag ? 0 : 1);
 }

@@ -119,10 +119,11 @@ void Window::MovePointer(int x, int y) {
 
 Vec2 Window::StageSize() const { return StageOf(OutputSize(renderer.get())).Size(); }
 
+// What is drawn ahead waits until the frame is on screen.
 void Window::Redraw() {
   painter.Paint(Haste::Live);
-  painter.Pictures().DrawAhead();
   SDL_RenderPresent(renderer.get());
+  painter.Pictures().DrawAhead();
 }
 
 void Window::SetIcon(Sprite drawing) {

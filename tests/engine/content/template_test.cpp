@@ -1,3 +1,4 @@
+#include "engine/art/sprite_source.h"
 #include "support/probe.h"
 #include "support/scratch_content.h"
 
@@ -80,6 +81,22 @@ TEST_F(Templates, ScenesComeAndGoInALaterFrameAndSomeObjectsOutliveThem) {
   Scenes::Unload("scratch_lower");
   Step();
   EXPECT_THAT(Object::Roots(), testing::ElementsAre(Object::FindNamed("b"), Object::FindNamed("c")));
+}
+
+TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothing) {
+  folder.Write("templates/ScratchDisc.xml", "<object sprite='samples/shapes#disc.foreseen'/>");
+  folder.Write("scenes/scratch_foreseen.xml", R"(
+    <scene>
+      <object sprite="samples/shapes#square.foreseen"><object from="Prefab/ScratchDisc"/></object>
+      <object active="false" sprite="samples/shapes#half.foreseen"/>
+    </scene>)");
+  Scenes::Foresee("scratch_foreseen");
+  std::vector<std::string> named;
+  for (const Sprite sprite : NamedSprites()) {
+    if (sprite.Name().ends_with(".foreseen")) named.push_back(sprite.Name());
+  }
+  EXPECT_THAT(named, testing::UnorderedElementsAre("samples/shapes#square.foreseen", "samples/shapes#disc.foreseen"));
+  EXPECT_THAT(Object::Roots(), testing::IsEmpty());
 }
 
 }  // namespace

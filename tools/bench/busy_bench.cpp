@@ -1,5 +1,7 @@
 // The real game on its busiest scene.
 
+#include <thread>
+
 #include "bench/busy_save.h"
 #include "bench/measure.h"
 #include "bench/viewer.h"
@@ -39,30 +41,29 @@ double WatchSceneChange(Viewer& viewer) {
   return longest;
 }
 
-// What the player waits for: the time of all threads from the moment the tiles cover the screen until a frame
-// shows the new scene. Before that, while the title waits or the tiles come, frames are paced by the clock, so
-// their time is hidden unless one of them takes too long: the longest while the tiles come is kept too.
-struct SceneWait {
-  double ready_ms = 0;
-  double worst_covering_ms = 0;
-};
-
-SceneWait WatchSceneWait(Viewer& viewer) {
+// What the player waits for: the time from the moment the tiles cover the screen until a frame shows all of the new
+// scene. Frames follow the clock, one step each, as in a window, so that the raster threads get the time that they
+// would get there.
+double WatchSceneWait(Viewer& viewer) {
   using State = Loading::State;
-  SceneWait wait;
-  bool shown = false;
-  while (Loading::state != State::None) {
-    const State before = Loading::state;
-    const double took = MillisecondsFor([&] { viewer.Frame(); }, CLOCK_PROCESS_CPUTIME_ID);
-    if (before == State::TimeLag) continue;
-    if (before == State::Show) {
-      wait.worst_covering_ms = std::max(wait.worst_covering_ms, took);
-    } else if (!shown) {
-      wait.ready_ms += took;
-      shown = Loading::state == State::Hide;
+  using Steady = std::chrono::steady_clock;
+  constexpr auto kStep = std::chrono::duration<double>(1.0 / Time::kFramesPerSecond);
+  constexpr double kLongest = 10'000;
+  std::optional<double> covered;
+  for (double now = Milliseconds(CLOCK_MONOTONIC); !covered || now - *covered < kLongest;
+       now = Milliseconds(CLOCK_MONOTONIC)) {
+    const Steady::time_point due = Steady::now() + std::chrono::duration_cast<Steady::duration>(kStep);
+    if (!covered && Loading::state != State::TimeLag && Loading::state != State::Show) covered = now;
+    viewer.Frame();
+    const bool arrived = Loading::state == State::Hide || Loading::state == State::None;
+    if (covered && arrived && viewer.ShowedAll()) {
+      const double waited = Milliseconds(CLOCK_MONOTONIC) - *covered;
+      while (Loading::state != State::None) viewer.Frame();
+      return waited;
     }
+    std::this_thread::sleep_until(due);
   }
-  return wait;
+  throw Fault("the new scene never showed whole");
 }
 
 void TapMainDog(Player& player, Viewer& viewer) {
@@ -111,9 +112,8 @@ KOBALUNE_MEASURE(SceneLoad) {
   Figures figures;
   for (int place = 0; place < kPlaces; ++place) {
     if (place > 0) LeaveFor(place);
-    const SceneWait wait = WatchSceneWait(viewer);
-    figures[player.Scene() + "_ms"] = wait.ready_ms;
-    figures["worst_covering_ms"] = std::max(figures["worst_covering_ms"], wait.worst_covering_ms);
+    const double waited = WatchSceneWait(viewer);
+    figures[player.Scene() + "_ms"] = waited;
   }
   return figures;
 }

@@ -21,6 +21,9 @@ class Viewer {
   void Press(std::string_view button);
   void Back();
 
+  // Whether the last frame drew every picture, or left out some that were not ready.
+  bool ShowedAll() { return !painter.Pictures().MissedAny(); }
+
   // The longest frame outside a change of scene since the last call.
   double TakeWorstFrame() { return std::exchange(worst_frame, 0); }
 

@@ -34,8 +34,8 @@ std::string Output(const std::string& command) {
   return output;
 }
 
-// The game on the busy save, started and watched until it logs its first frame, which shows the title. It is killed
-// at the end, since only its own time matters here.
+// The game on the busy save, started and watched until it logs the first frame that shows the title whole. It is
+// killed at the end, since only its own time matters here.
 class RunningGame {
  public:
   RunningGame()
@@ -45,7 +45,7 @@ class RunningGame {
                   "r"),
             pclose) {
     if (std::fscanf(log.get(), "%d", &pid) != 1 || clock_getcpuclockid(pid, &its_clock) != 0 ||
-        !ReadUntil(log.get(), "the first frame")) {
+        !ReadUntil(log.get(), "the first frame with every picture")) {
       throw Fault("the game does not start");
     }
     shown_ms = Milliseconds(CLOCK_MONOTONIC) - start_ms;

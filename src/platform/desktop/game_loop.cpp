@@ -78,8 +78,10 @@ void GameLoop::PlayFrame() {
   const int steps = timer.Advance(now - std::exchange(last_frame, now));
   if (steps == 0) return std::this_thread::sleep_for(timer.UntilNextStep());
   for (int step = 0; step < steps && !world.quit_requested; ++step) world.Step();
-  Guarded([this] { window.Redraw(); }, [] { return "drawing"; });
+  bool whole = false;
+  Guarded([&] { whole = window.Redraw(); }, [] { return "drawing"; });
   if (Time::Frame() == steps) Log::Info("the first frame is on screen");
+  if (whole && !std::exchange(shown_whole, true)) Log::Info("the first frame with every picture is on screen");
 }
 
 }  // namespace kobalune

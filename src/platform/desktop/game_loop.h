@@ -42,6 +42,7 @@ class GameLoop {
   StepTimer timer;
   Steady::time_point last_frame = Steady::now();
   StepTimer::Duration slept{};
+  bool shown_whole = false;
 };
 
 }  // namespace kobalune

@@ -120,10 +120,11 @@ void Window::MovePointer(int x, int y) {
 Vec2 Window::StageSize() const { return StageOf(OutputSize(renderer.get())).Size(); }
 
 // What is drawn ahead waits until the frame is on screen.
-void Window::Redraw() {
+bool Window::Redraw() {
   painter.Paint(Haste::Live);
   SDL_RenderPresent(renderer.get());
   painter.Pictures().DrawAhead();
+  return !painter.Pictures().MissedAny();
 }
 
 void Window::SetIcon(Sprite drawing) {

@@ -28,8 +28,8 @@ class Window {
 
   // The game's part of the window, in real pixels.
   Vec2 StageSize() const;
-  // Shows the world as it is now.
-  void Redraw();
+  // Shows the world as it is now, and says whether every picture in it was ready.
+  bool Redraw();
   Image Capture() { return painter.Capture(); }
   void Minimize() { SDL_MinimizeWindow(window.get()); }
   void SetIcon(Sprite drawing);

@@ -77,6 +77,7 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   plain_density = density;
   haste = frame_haste;
   time_spent = {};
+  missed = 0;
   earlier_wishes.swap(wishes);
   wishes.clear();
   if (sprite_atlas.NextFrame()) ForgetDropped();
@@ -100,7 +101,10 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
     const Picture* made = Request(variants, item.sprite, entry != nullptr ? &entry->text : nullptr, density, effect);
     if (made != nullptr) picture = made;
   }
-  if (picture == nullptr) return kNotReady;
+  if (picture == nullptr) {
+    ++missed;
+    return kNotReady;
+  }
   if (picture->slot.page) (entry != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
   return *picture;
 }

@@ -55,6 +55,8 @@ class PictureCache {
 
   // Whether the raster threads are still at work on pictures that frames have missed or may soon need.
   bool IsDrawing() const { return !drawing_later.empty(); }
+  // Whether the frame left out a picture that was not ready.
+  bool MissedAny() const { return missed > 0; }
 
   size_t HeldBytes() const { return sprite_atlas.HeldBytes() + text_atlas.HeldBytes(); }
 
@@ -86,6 +88,7 @@ class PictureCache {
 
   float plain_density = 1;
   Haste haste = Haste::Still;
+  int missed = 0;
   Clock::duration time_spent{};
   // The densities that this frame and the one before did without.
   std::unordered_set<size_t> wishes;

@@ -173,12 +173,14 @@ TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {
   const Ref<SpriteRenderer> disc = Object::Create("Disc")->Add<SpriteRenderer>();
   disc->sprite = Sprite::Find("samples/shapes#disc.denim");
   EXPECT_EQ(middle_of_live_frame(), blank);
+  EXPECT_TRUE(painter.Pictures().MissedAny());
   int frames = 1;
   for (; frames < 5000 && middle_of_live_frame() == blank; ++frames) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_LT(frames, 5000) << "the drawing never came";
   EXPECT_FALSE(painter.Pictures().IsDrawing());
+  EXPECT_FALSE(painter.Pictures().MissedAny());
 
   disc->sprite = Sprite::Find("samples/shapes#disc.jam");
   const Image still = painter.Capture();

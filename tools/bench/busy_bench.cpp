@@ -148,16 +148,21 @@ KOBALUNE_MEASURE(Memory) {
   Viewer viewer(player, window.Renderer());
   double early = 0;
   double most = 0;
+  size_t most_pictures = 0;
   for (int visit = 0; visit < kVisits; ++visit) {
     if (visit > 0) LeaveFor(visit % kPlaces);
     for (int look = 0; look < kLooksAVisit; ++look) {
       player.Wait(kSecondsBetweenLooks);
       viewer.Draw();
       most = std::max(most, ResidentMegabytes());
+      most_pictures = std::max(most_pictures, viewer.Pictures().HeldBytes());
     }
     if (visit < kVisits / 4) early = most;
   }
-  return {{"empty_window_mb", empty}, {"above_mb", most - empty}, {"growth_mb", most - early}};
+  return {{"empty_window_mb", empty},
+          {"above_mb", most - empty},
+          {"growth_mb", most - early},
+          {"pictures_mb", static_cast<double>(most_pictures) / (1 << 20)}};
 }
 
 }  // namespace

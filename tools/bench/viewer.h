@@ -27,6 +27,8 @@ class Viewer {
   // The longest frame outside a change of scene since the last call.
   double TakeWorstFrame() { return std::exchange(worst_frame, 0); }
 
+  PictureCache& Pictures() { return painter.Pictures(); }
+
  private:
   Player& player;
   SDL_Renderer* renderer;

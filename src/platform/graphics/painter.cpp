@@ -48,6 +48,7 @@ void Painter::Paint(Haste haste) {
     pictures.BeginFrame(static_cast<float>(height) / (2 * passes.front().half_height) * kArtUnit, haste);
   }
   size_t masked_runs = 0;
+  for (Layer& layer : layers) layer.taken.clear();
   for (const DrawPass& pass : passes) {
     ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
       if (run.front()->renderer->mask == MaskMode::None) return;
@@ -70,7 +71,7 @@ void Painter::FitToOutput() {
   width = RoundToInt(size.x);
   height = RoundToInt(size.y);
   stencil.reset();
-  for (Aside& aside : asides) aside.layer.reset();
+  layers.clear();
 }
 
 // Only the pixels that both the items and the masks reach need a layer. Elsewhere the items show whole outside the
@@ -94,10 +95,22 @@ void Painter::PaintAside(const DrawPass& pass, std::span<const DrawItem* const> 
   aside.shown = Aside::Shown::Layer;
 
   PaintOn(stencil, mask_batch, aside.area);
-  PaintOn(aside.layer, aside.quads, aside.area);
+  aside.layer = &FreeLayer(aside.area);
+  PaintOn(*aside.layer, aside.quads, aside.area);
   SDL_SetTextureBlendMode(stencil.get(),
                           ScalingBlend(inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
   SDL_RenderCopy(renderer, stencil.get(), &aside.area, &aside.area);
+}
+
+SdlPtr<SDL_Texture>& Painter::FreeLayer(const SDL_Rect& area) {
+  const auto is_free = [&](const Layer& layer) {
+    return std::none_of(layer.taken.begin(), layer.taken.end(),
+                        [&](const SDL_Rect& taken) { return SDL_HasIntersection(&taken, &area) == SDL_TRUE; });
+  };
+  const auto found = std::find_if(layers.begin(), layers.end(), is_free);
+  Layer& layer = found != layers.end() ? *found : layers.emplace_back();
+  layer.taken.push_back(area);
+  return layer.sheet;
 }
 
 void Painter::PaintPass(const DrawPass& pass) {
@@ -114,7 +127,7 @@ void Painter::PaintPass(const DrawPass& pass) {
     }
     const Aside& aside = asides[asides_used++];
     if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer);
-    if (aside.shown == Aside::Shown::Layer) SDL_RenderCopy(renderer, aside.layer.get(), &aside.area, &aside.area);
+    if (aside.shown == Aside::Shown::Layer) SDL_RenderCopy(renderer, aside.layer->get(), &aside.area, &aside.area);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "platform/graphics/quad_batch.h"
@@ -24,7 +25,13 @@ class Painter {
   PictureCache& Pictures() { return pictures; }
 
  private:
-  // A run of masked items, painted on a layer of its own before the screen.
+  // A sheet as large as the output, on which runs of masked items are painted where they do not overlap.
+  struct Layer {
+    SdlPtr<SDL_Texture> sheet;
+    std::vector<SDL_Rect> taken;
+  };
+
+  // A run of masked items, painted on a layer before the screen.
   struct Aside {
     explicit Aside(PictureCache& pictures) : quads(pictures) {}
 
@@ -32,11 +39,12 @@ class Painter {
     // What reaches the screen: the layer's `area`, all the quads, or nothing.
     enum class Shown { Layer, Quads, Nothing } shown = Shown::Nothing;
     SDL_Rect area{};
-    SdlPtr<SDL_Texture> layer;
+    SdlPtr<SDL_Texture>* layer = nullptr;
   };
 
   void FitToOutput();
   void PaintAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
+  SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
   void PaintPass(const DrawPass& pass);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
   void PaintSideBars();
@@ -54,6 +62,7 @@ class Painter {
   // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen.
   SdlPtr<SDL_Texture> stencil;
   std::deque<Aside> asides;
+  std::deque<Layer> layers;
   size_t asides_used = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/picture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/art/sprite_source.h"
@@ -15,6 +17,7 @@ constexpr size_t kMegabyte = size_t{1} << 20U;
 // Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
 constexpr auto kRefiningTime = 4ms;
 constexpr auto kPlacingTime = 2ms;
+constexpr size_t kWaitingBytes = 8 * kMegabyte;
 // The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
 constexpr size_t kAheadJobs = 2;
 
@@ -70,8 +73,13 @@ void Place(const Raster& raster, Atlas& atlas, Picture& picture) {
 
 }  // namespace
 
+// Pictures and the pages of the driver come and go in blocks of many kilobytes. Left to itself, the allocator raises
+// the size from which it maps such blocks apart each time one is freed, and then keeps the freed ones in its heap.
 PictureCache::PictureCache(SDL_Renderer* renderer)
-    : sprite_atlas(renderer, 1024, 256 * kMegabyte), text_atlas(renderer, 512, 32 * kMegabyte) {}
+    : sprite_atlas(renderer, 1024, 40 * kMegabyte), text_atlas(renderer, 512, 8 * kMegabyte) {
+  constexpr int kMappedBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+}
 
 void PictureCache::BeginFrame(float density, Haste frame_haste) {
   plain_density = density;
@@ -225,6 +233,14 @@ void PictureCache::TakeDrawn() {
         },
         [&] { return job.sprite.Name(); });
   }
+  // When frames are few, those that wait are let go beyond a limit, to be drawn again if a frame still wants them.
+  size_t waiting = 0;
+  std::erase_if(drawn, [&](const RasterThreads::Done& done) {
+    waiting += done.raster.image.Pixels().size_bytes();
+    if (waiting <= kWaitingBytes) return false;
+    drawing_later.erase(done.job.sprite.Source().number);
+    return true;
+  });
 }
 
 void PictureCache::ForgetDropped() {

@@ -5,6 +5,7 @@
 
 #include "check/checks.h"
 #include "engine/content/assets.h"
+#include "game/characters/character.h"
 #include "game/data/data.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/manager.h"
@@ -126,6 +127,17 @@ void CheckDefaultFurniture(Ref<Manager> m) {
   }
 }
 
+// Customers eat side by side, and none may hide the one beside it.
+void CheckEatingSpots(Ref<Manager> m) {
+  const auto spots = NodesFor(m->Owner(), Purpose::CrepeEating);
+  for (const Ref<RouteNode>& one : spots) {
+    for (const Ref<RouteNode>& other : spots) {
+      const float apart = Character::Apart(m->PositionOf(one->Owner()), m->PositionOf(other->Owner()));
+      Require(&*one >= &*other || apart >= 1, one, fmt::format("an eater here covers one at {}", other->Owner()->Path()));
+    }
+  }
+}
+
 void CheckPlace(Ref<Manager> m) {
   for (const TerritoryType type : kPlaceTerritories) {
     Require(static_cast<bool>(m->GetTerritory(type)), m, fmt::format("needs a {} territory", EnumName(type)));
@@ -136,6 +148,7 @@ void CheckPlace(Ref<Manager> m) {
           "needs exactly one Catering node, and a Limited one");
   CheckDefaultFurniture(m);
   if (m->scene_type != SceneType::Store) return;
+  CheckEatingSpots(m);
   RequireErrands(m, kStandErrands);
   CheckMakeoverStands(m);
 }

@@ -16,6 +16,7 @@ void Probe::Note(std::string_view what) const { diary += fmt::format("{}:{} ", O
 void Probe::Declare(Fields& fields) {
   fields("announce", announce);
   fields("partner", partner);
+  fields("makes", makes);
   fields("entries", entries);
   fields("by_mode", by_mode);
 }

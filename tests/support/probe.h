@@ -37,6 +37,8 @@ class Probe final : public Component {
 
   bool announce = false;
   Ref<Probe> partner;
+  // Named only, as code names what it builds.
+  Template makes;
   List<Entry> entries;
   EnumArray<MaskMode, int> by_mode;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/art/sprite.h"
 #include "engine/content/assembly.h"
+#include "engine/content/template.h"
+#include "engine/core/fault.h"
 #include "engine/core/text.h"
 
 namespace kobalune {
@@ -32,15 +34,30 @@ List<Ref<Object>> Release(const Assembly& assembly) {
   return objects;
 }
 
-// Any field that holds the name of a sprite, of the objects that are active from the start.
-void NameSprites(const Blueprint& blueprint) {
+void NameSprites(const Blueprint& blueprint, bool follow_templates);
+
+// A template that needs arguments is left alone: only the code that builds it knows them.
+void NameSpritesOfTemplate(std::string_view path) {
+  try {
+    NameSprites(Blueprint::OfTemplate(path), false);
+  } catch (const ContentError&) {
+  }
+}
+
+// The sprites that fields name, of the objects that are active from the start, and those of the templates that fields
+// name, which the scene is likely to build as it sets up.
+void NameSprites(const Blueprint& blueprint, bool follow_templates) {
   if (!blueprint.active) return;
   for (const XmlNode& component : blueprint.components) {
     for (const XmlAttribute& attribute : component.attributes) {
-      if (Sprite::Exists(attribute.value)) Sprite::Find(attribute.value);
+      if (Sprite::Exists(attribute.value)) {
+        Sprite::Find(attribute.value);
+      } else if (follow_templates && Template::Exists(attribute.value)) {
+        NameSpritesOfTemplate(attribute.value);
+      }
     }
   }
-  for (const Blueprint& child : blueprint.children) NameSprites(child);
+  for (const Blueprint& child : blueprint.children) NameSprites(child, follow_templates);
 }
 
 int IdOf(std::string_view name) {
@@ -96,7 +113,7 @@ List<Ref<Object>> Scenes::RootsOf(std::string_view name) {
 
 List<Ref<Object>> Scenes::BuildDormant(std::string_view name) { return Release(Assembly(BlueprintOf(name), nullptr)); }
 
-void Scenes::Foresee(std::string_view name) { NameSprites(BlueprintOf(name)); }
+void Scenes::Foresee(std::string_view name) { NameSprites(BlueprintOf(name), true); }
 
 int Scenes::Newest() { return loaded.empty() ? 0 : loaded.back().id; }
 

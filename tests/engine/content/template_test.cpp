@@ -85,9 +85,11 @@ TEST_F(Templates, ScenesComeAndGoInALaterFrameAndSomeObjectsOutliveThem) {
 
 TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothing) {
   folder.Write("templates/ScratchDisc.xml", "<object sprite='samples/shapes#disc.foreseen'/>");
+  folder.Write("templates/ScratchBlock.xml", "<object sprite='samples/shapes#flag.foreseen'/>");
   folder.Write("scenes/scratch_foreseen.xml", R"(
     <scene>
       <object sprite="samples/shapes#square.foreseen"><object from="Prefab/ScratchDisc"/></object>
+      <object><Probe makes="Prefab/ScratchBlock"/></object>
       <object active="false" sprite="samples/shapes#half.foreseen"/>
     </scene>)");
   Scenes::Foresee("scratch_foreseen");
@@ -95,7 +97,8 @@ TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothin
   for (const Sprite sprite : NamedSprites()) {
     if (sprite.Name().ends_with(".foreseen")) named.push_back(sprite.Name());
   }
-  EXPECT_THAT(named, testing::UnorderedElementsAre("samples/shapes#square.foreseen", "samples/shapes#disc.foreseen"));
+  EXPECT_THAT(named, testing::UnorderedElementsAre("samples/shapes#square.foreseen", "samples/shapes#disc.foreseen",
+                                                   "samples/shapes#flag.foreseen"));
   EXPECT_THAT(Object::Roots(), testing::IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "game/data/furniture_data.h"
 #include "game/furniture/paint_palettes.h"
 #include "game/scene/territory.h"
+#include "game/ui/lock.h"
 #include "game/ui/select.h"
 #include "support/furnishing.h"
 #include "support/playthrough.h"
@@ -145,6 +146,28 @@ TEST_F(Makeover, ASelectionGoesWhenItsRowIsRecycled) {
     for (int pull = 0; pull < 4; ++pull) ScrollDown(player);
     EXPECT_FALSE(player.FindButton("Sales") || player.FindButton("SetFurniture"));
     EXPECT_TRUE(UI::GetField()->Owner()->Gather<Select>().empty());
+  });
+}
+
+// The padlocks of the rows below the window lie, unseen, over the bottom bar.
+TEST_F(Makeover, APadlockOutOfSightLeavesTheBarItsTaps) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Browse(player, Tv);
+    const Box bar_button = player.FindButton("ButtonJobs")->object->Get<BoxCollider>()->WorldBounds();
+    std::optional<Vec2> hidden;
+    for (const Ref<Lock>& lock : UI::GetField()->Owner()->Gather<Lock>()) {
+      const Box padlock = lock->Owner()->Get<BoxCollider>()->WorldBounds();
+      if (!padlock.Overlaps(bar_button)) continue;
+      // The point of the button nearest to the padlock's middle lies under the padlock.
+      constexpr float kInside = 0.01F;
+      hidden = Vec2(std::clamp(padlock.Center().x, bar_button.min.x + kInside, bar_button.max.x - kInside),
+                    std::clamp(padlock.Center().y, bar_button.min.y + kInside, bar_button.max.y - kInside));
+    }
+    ASSERT_TRUE(hidden) << "no padlock lies over the staff button";
+    const Vec2 from_bottom = UI::GetUICamera()->WorldToScreen(*hidden);
+    player.Tap({from_bottom.x, Screen::Size().y - from_bottom.y});
+    ASSERT_SOON(player, UI::IsOpenField(FieldType::Jobs), 2);
   });
 }
 

@@ -69,4 +69,8 @@ void Lock::SetTouchEvent(Vec2 size, Callback<> action) {
   OnTap(std::move(action));
 }
 
+void Lock::SetTouchEnabled(bool touchable) {
+  if (const Ref<TouchEvent> touch = Owner()->Get<TouchEvent>()) touch->SetEnabled(touchable);
+}
+
 }  // namespace kobalune

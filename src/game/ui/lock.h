@@ -28,6 +28,7 @@ class Lock : public Widget {
   void SetTerritory(Ref<Territory> host);
   void RemoveTerritory();
   void SetTouchEvent(Vec2 size, Callback<> action);
+  void SetTouchEnabled(bool touchable);
 
   LockType type = LockType::None;
 

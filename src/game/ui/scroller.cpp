@@ -2,6 +2,7 @@
 
 #include "game/scene/custom_text.h"
 #include "game/scene/touch_event.h"
+#include "game/ui/lock.h"
 #include "game/ui/scroll_bar.h"
 
 namespace kobalune {
@@ -201,6 +202,8 @@ void Scroller::ShowWhatIsInside(Group& group) {
   for (const Contents& slot : group.contents) {
     if (slot.text_contents) slot.text_contents->SetActive(readable);
     if (slot.touch) slot.touch->SetEnabled(touchable);
+    // A padlock scrolled out of sight would still take the taps meant for what is shown there, such as the bottom bar.
+    if (slot.lock_area) slot.lock_area->SetTouchEnabled(touchable);
   }
 }
 

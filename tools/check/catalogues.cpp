@@ -15,7 +15,7 @@ namespace {
 
 struct Slot {
   std::string_view catalogue;
-  std::string_view table;
+  std::string table;
   std::string at;
   bool operator==(const Slot&) const = default;
 };
@@ -51,13 +51,15 @@ List<Slot> EmptySlots(std::string_view catalogue, const List<std::string>& slot_
     std::string_view items = list.value;
     for (int index = 0;; ++index) {
       const size_t comma = items.find(',');
-      if (Trimmed(items.substr(0, comma)).empty()) empty.push_back({catalogue, list.name, std::to_string(index)});
+      if (Trimmed(items.substr(0, comma)).empty())
+        empty.push_back({catalogue, std::string(list.name), std::to_string(index)});
       if (comma == std::string_view::npos) break;
       items.remove_prefix(comma + 1);
     }
   }
   for (const XmlNode& slot : table.children) {
-    if (Trimmed(slot.Require("value")).empty()) empty.push_back({catalogue, slot.name, std::string(slot.Get("at"))});
+    if (Trimmed(slot.Require("value")).empty())
+      empty.push_back({catalogue, std::string(slot.name), std::string(slot.Get("at"))});
   }
   for (const std::string& name : slot_names) {
     const auto lists = [&name](const XmlNode& slot) { return slot.name == "slot" && slot.Get("at") == name; };

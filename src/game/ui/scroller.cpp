@@ -122,6 +122,7 @@ void Scroller::SetEnabled(bool on) {
   holding = false;
   for (const Ref<Contents>& slot : GetContents()) {
     if (slot->text_contents) slot->text_contents->SetActive(false);
+    if (slot->lock_area) slot->lock_area->SetTouchEnabled(false);
   }
 }
 

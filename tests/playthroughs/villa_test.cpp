@@ -1,5 +1,6 @@
 #include "game/characters/clothes.h"
 #include "game/furniture/villa_manager.h"
+#include "game/scene/sound.h"
 #include "game/scene/territory.h"
 #include "game/staff/services.h"
 #include "support/furnishing.h"
@@ -95,8 +96,12 @@ TEST_F(Villa, ASwimmerUndressesGetsCleanAndDozesOffAfloat) {
     ASSERT_SOON(player, needs[WorkerStatus::CLEANLINESS] > 50, 20);
 
     needs[WorkerStatus::SLEEPLINESS] = 0;
+    const int snores = player.speaker.TimesStarted(Sound::GetSe(SeType::Snore));
     ASSERT_SOON(player, MainDog()->state == CharacterState::Sleep, 1);
     EXPECT_TRUE(IsAt(MainDog(), TerritoryType::VillaPool));
+    // It dozes off once, and does not start over on every frame until its first second of sleep is in.
+    player.Wait(1.5);
+    EXPECT_EQ(player.speaker.TimesStarted(Sound::GetSe(SeType::Snore)) - snores, 1);
     ASSERT_SOON(player, MainDog()->state != CharacterState::Sleep, 120);
 
     CarryDogTo(player, kOnTerrace);

@@ -14,7 +14,8 @@ bool CharacterVilla::SetPurpose(Purpose purpose, int node_id, bool force) {
   if (purpose != Purpose::Sleep || !steps::IsIn(*this, TerritoryType::VillaPool)) {
     return Character::SetPurpose(purpose, node_id, force);
   }
-  if (IsAvailablePurpose(purpose, force)) NextBehavior(Purpose::Sleep, Pose::Sleep_1, dir);
+  // A dog that already dozes afloat sleeps on, rather than dropping off anew on every frame.
+  if (state != State::Sleep && IsAvailablePurpose(purpose, force)) NextBehavior(Purpose::Sleep, Pose::Sleep_1, dir);
   return false;
 }
 

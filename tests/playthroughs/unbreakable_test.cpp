@@ -8,6 +8,8 @@
 #include "game/minigames/puzzle_manager.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
+#include "game/ui/ui_mission.h"
+#include "game/ui/ui_stats.h"
 #include "platform/save/database.h"
 #include "platform/save/save_folder.h"
 #include "play/own_process.h"
@@ -94,10 +96,15 @@ void GetToRest(Player& player, RandomSource& whims) {
   if (!IsAtRest(player)) player.TapPath("a way out");
 }
 
-// A tap on the settings button opens them, and the back key leads back.
+// A tap on the settings button opens them, and the back key leads back. A popup that has come up over them and
+// takes all touches is answered first.
 void ExpectToTakeTaps(Player& player, RandomSource& whims) {
   player.TapButton("ButtonSettings");
   ASSERT_SOON(player, player.OpenScreen() == "Setting", 5);
+  for (int tries = 0; tries < 20 && (UIMission::IsOccupying() || UIStats::IsOccupying()); ++tries) {
+    TryToGetOn(player, whims);
+    player.Wait(0.7);
+  }
   player.Back();
   ASSERT_SOON(player, !player.OpenScreen(), 5);
   GetToRest(player, whims);

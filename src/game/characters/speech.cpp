@@ -23,7 +23,6 @@ Ref<Speech> Speech::Make(Ref<Manager> manager, Ref<Object> parent) {
   speech->m = manager;
   speech->bg = speech->Owner()->Get<SpriteRenderer>();
   speech->text = speech->Owner()->Get<TextRenderer>("text");
-  Sound::PlaySe(SeType::Speech);
   return speech;
 }
 
@@ -57,6 +56,9 @@ void Speech::SetText(TextPattern pattern, float interval, float expire_time, Cal
 
 void Speech::Update() {
   if (state != State::Running && state != State::Finished) return;
+  // Heard from the first frame on, so that small talk that kept quiet at once makes no sound.
+  if (!heard) Sound::PlaySe(SeType::Speech);
+  heard = true;
   elapsed_time += Time::kDelta;
   if (state == State::Running) {
     if (elapsed_time >= letter_time) TypeLetter();

@@ -66,6 +66,7 @@ class Speech final : public Component {
   State state = State::None;
   std::string typing_text;
   size_t length = 0;  // letters typed so far
+  bool heard = false;
   float elapsed_time = 0;
   float letter_time = 0;
   float stay_time = kForever;

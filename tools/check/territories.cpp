@@ -133,7 +133,8 @@ void CheckEatingSpots(Ref<Manager> m) {
   for (const Ref<RouteNode>& one : spots) {
     for (const Ref<RouteNode>& other : spots) {
       const float apart = Character::Apart(m->PositionOf(one->Owner()), m->PositionOf(other->Owner()));
-      Require(&*one >= &*other || apart >= 1, one, fmt::format("an eater here covers one at {}", other->Owner()->Path()));
+      Require(&*one >= &*other || apart >= 1, one,
+              fmt::format("an eater here covers one at {}", other->Owner()->Path()));
     }
   }
 }

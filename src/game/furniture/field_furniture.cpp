@@ -14,6 +14,9 @@ constexpr float kStoragePosY = -0.01F;
 constexpr Vec2 kPlusButtonPos{0.16F, 0.18F};
 constexpr Vec2 kPlotMiddle{0.16F, 0.05F};
 
+// Each level's shed is built in its own way.
+Sprite ShedLook(int index) { return Sprite::Find(fmt::format("shop/yard#shed_{}", index + 1)); }
+
 // The furniture yard: a shed for each level bought, and a plot for each still to buy.
 class FieldFurniture final : public FieldStorage {
  public:
@@ -59,9 +62,10 @@ class FieldFurniture final : public FieldStorage {
   }
 
   void CreateStorage(int index) {
-    const Template look =
-        index < Stock().level ? PrefabData::GetFieldFurnitureStorage() : PrefabData::GetFieldFurnitureReserved();
+    const bool built = index < Stock().level;
+    const Template look = built ? PrefabData::GetFieldFurnitureStorage() : PrefabData::GetFieldFurnitureReserved();
     storages[index] = look.Instantiate<Furniture>(Owner());
+    if (built) storages[index]->Owner()->Get<SpriteRenderer>("body")->sprite = ShedLook(index);
     storages[index]->Owner()->position = {kStoragePosX[index], kStoragePosY};
     SetFurniture(storages[index], false, false, GetTerritory(TerritoryType::FieldOutside), true);
   }

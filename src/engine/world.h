@@ -28,7 +28,6 @@ class World {
   void PointerMove(Vec2 position);
   void PointerUp();
   void PressBack() { ++back_presses; }
-  bool HasQueuedInput() const { return !pointer_changes.empty() || back_presses > 0; }
 
   // Tells the game that it has gone to the background or come back. Nobody steps it in between.
   void SetPaused(bool pause);

@@ -122,7 +122,7 @@ TEST_F(PuzzlePlay, AnUntouchedGameLastsThirtySecondsAndPaysNothing) {
 PuzzleGrid GridOf(std::string_view digits) {
   PuzzleGrid grid;
   for (int cell = 0; cell < PuzzleGrid::kCells; ++cell)
-    grid.kinds[cell] = static_cast<PanelType>(digits[static_cast<size_t>(cell + cell / 6)] - '0');
+    grid.kinds[cell] = static_cast<PanelType>(digits[static_cast<size_t>(cell) + (cell / 6)] - '0');
   return grid;
 }
 

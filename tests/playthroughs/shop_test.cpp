@@ -196,7 +196,8 @@ TEST_F(Shopping, OffersChangeAfterHalfAnHourOrAVideo) {
     const auto reopen_after = [&](int seconds) {
       const ShopData before = shop;
       Press(player, "ButtonShop");
-      player.Away(static_cast<double>(seconds - (Clock::Now() - shop.time) / Clock::kTicksPerSecond - 30));
+      const int64_t whole_seconds_open = (Clock::Now() - shop.time) / Clock::kTicksPerSecond;
+      player.Away(static_cast<double>(seconds - whole_seconds_open - 30));
       EXPECT_TRUE(WaitForWagon(player));
       EXPECT_TRUE(player.WaitUntil([&] { return Clock::Now() - shop.time >= seconds * Clock::kTicksPerSecond; }, 40));
       Press(player, "ButtonShop");

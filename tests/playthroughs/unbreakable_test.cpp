@@ -60,7 +60,8 @@ void ExpectEachDogInOnePlace() {
       EXPECT_EQ(wagons, want_wagons) << "on the wagons' staff lists";
       EXPECT_EQ(holidays, want_holidays) << "on the villa's guest list";
     };
-    if (id == data.main_id) {
+    // The main dog and a dog that is nowhere expect the same, and are told apart for the reader.
+    if (id == data.main_id) {  // NOLINT(bugprone-branch-clone)
       expect(0, 0);
     } else if (data.worker[id].level <= 0) {
       expect(0, 0);

@@ -133,11 +133,11 @@ TEST_F(WagonScene, AFullQueueFindsRoomAndLetsThreeThroughToTheCounters) {
 
 TEST_F(WagonScene, FiguresAndFurnitureEachHaveTheirOwnGround) {
   struct Spot {
-    const char* where;
-    TerritoryType territory;
+    const char* where = "";
+    TerritoryType territory{};
     Vec2 point;
-    bool for_figure;
-    bool for_furniture;
+    bool for_figure = false;
+    bool for_furniture = false;
   };
   static constexpr Spot kSpots[] = {
       {"touching the wagon", TerritoryType::Outside, {-0.46F, -0.7F}, true, true},

@@ -15,14 +15,19 @@ std::atomic<int64_t> allocations = 0;
 
 }  // namespace
 
+// Counting allocations means replacing the global allocator, which can only stand on the C one.
 [[gnu::noinline]] void* operator new(size_t bytes) {
   ++allocations;
-  void* memory = std::malloc(std::max<size_t>(bytes, 1));
+  void* memory = std::malloc(std::max<size_t>(bytes, 1));  // NOLINT(cppcoreguidelines-no-malloc)
   if (memory == nullptr) throw std::bad_alloc();
   return memory;
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, size_t /*bytes*/) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}  // NOLINT(cppcoreguidelines-no-malloc)
+[[gnu::noinline]] void operator delete(void* memory, size_t /*bytes*/) noexcept {
+  std::free(memory);  // NOLINT(cppcoreguidelines-no-malloc)
+}
 
 namespace kobalune {
 namespace {

@@ -41,7 +41,7 @@ class SimulatedHost final : public Host {
   void Minimize() override { ++times_minimized; }
   bool CaptureScreen(const std::string& file) override;
   void OpenInBrowser(const std::string& address) override { opened_addresses.push_back(address); }
-  void Share(const std::string& message, const std::string& picture) override { shares.push_back({message, picture}); }
+  void Share(const std::string& message, const std::string& picture) override { shares.emplace_back(message, picture); }
   std::string SecureRandomBytes(size_t count) override;
 
   Image Capture();

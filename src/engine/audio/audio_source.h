@@ -24,8 +24,6 @@ class AudioSource final : public Component {
   bool IsPlaying() const;
 
   float Volume() const { return volume; }
-  float Pitch() const { return pitch; }
-  bool IsMuted() const { return muted; }
   void SetVolume(float new_volume);
   void SetPitch(float new_pitch);
   void SetMuted(bool mute);

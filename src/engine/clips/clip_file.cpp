@@ -103,7 +103,7 @@ struct TrackReader {
   void AddFrame(std::string_view frame, const Key& key, Track& pattern) {
     const size_t colon = frame.find(':');
     if (colon == std::string_view::npos)
-      pattern.place.Fail(fmt::format("expected \"time: value\", found \"{}\"", frame));
+      pattern.place.Fail(fmt::format(R"(expected "time: value", found "{}")", frame));
     const auto time = Parsed<float>(Trim(frame.substr(0, colon)), pattern.place);
     if (!tracks.empty() && time < tracks[0].keys.back().time) pattern.place.Fail("key frames are out of order");
     std::string_view text = Trim(frame.substr(colon + 1));

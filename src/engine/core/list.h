@@ -68,8 +68,9 @@ class List : public std::vector<T> {
 };
 
 // A table of fixed size in which a bad index is a fault. Written like a plain array: `Array<int, 2> a = {1, 2};`.
+// The compiler names the loop of the defaulted comparison itself.
 template <class T, int N>
-struct Array {
+struct Array {  // NOLINT(bugprone-reserved-identifier)
   T items[N]{};
 
   static constexpr Array Filled(const T& value) {

@@ -32,8 +32,6 @@ class ParticleSystem final : public Renderer {
   void Stop();
   // Emitting, or with particles in the air.
   bool IsPlaying() const { return emitting || !particles.empty(); }
-  // Seconds of emission so far; it stops at `duration`.
-  float Elapsed() const { return time; }
 
   // How a particle is drawn now.
   float SizeOf(const Particle& particle) const;

@@ -103,8 +103,6 @@ List<std::string> Scenes::Loaded() {
   return names;
 }
 
-bool Scenes::IsLoaded(std::string_view name) { return IdOf(name) >= 0; }
-
 List<Ref<Object>> Scenes::RootsOf(std::string_view name) {
   List<Ref<Object>> objects = Object::Roots();
   objects.RemoveIf([id = IdOf(name)](const Ref<Object>& object) { return object->scene != id; });

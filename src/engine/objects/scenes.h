@@ -27,7 +27,6 @@ class Scenes {
 
   // The loaded scenes' names, oldest first.
   static List<std::string> Loaded();
-  static bool IsLoaded(std::string_view name);
   // The objects without a parent of a loaded scene.
   static List<Ref<Object>> RootsOf(std::string_view name);
 

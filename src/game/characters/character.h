@@ -187,7 +187,6 @@ class Character : public Entity {
   virtual void OnCarryEnd(Ref<TouchEvent> finger);
   virtual void OnTouch(Ref<TouchEvent> finger);
   void RegistCarryEnd(Callback<> action) { carry_end = std::move(action); }
-  void RemoveCarryEnd() { carry_end = {}; }
 
   // Props and bikes.
 
@@ -214,7 +213,6 @@ class Character : public Entity {
   void SetGraphics();
   void SetAnimation();
   void SetAnimation(Pose shown, float speed, float normalized_time);
-  void StopAnimation(Pose shown);
   void SetSprite(int frame);
   void SetOrder(int row);
   void PlayFootStep();

@@ -113,8 +113,6 @@ void Character::SetAnimation(Pose shown, float speed, float normalized_time) {
   anim->Play(PoseClipName(shown, dir), speed, normalized_time);
 }
 
-void Character::StopAnimation(Pose shown) { SetAnimation(shown, 0, 0); }
-
 void Character::SetSprite(int frame) {
   const Pose shown = GetPose();
   const Ref<Clothes> hat = parts[BodyPart::ClothesHead].clothes;

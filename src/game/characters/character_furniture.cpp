@@ -17,7 +17,7 @@ std::optional<Vec2> FreePointBeside(Character& figure, const Corner& piece) {
   struct Side {
     Vec2 start;
     Vec2 step;
-    int points;
+    int points = 0;
   };
   const Vec2 half = figure.region->GetSize() / 2;
   const int rows = RoundToInt((piece.top - piece.bottom) / kSearchStep) + 1;

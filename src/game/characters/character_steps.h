@@ -4,10 +4,8 @@
 #include "game/scene/scene_type.h"
 #include "game/scene/territory_type.h"
 
-namespace kobalune {
-
 // The steps of a figure's life that only the actor's own files share.
-namespace steps {
+namespace kobalune::steps {
 
 // One chance in `count`.
 inline bool OneIn(int count) { return Random::Range(0, count) == 0; }
@@ -73,6 +71,4 @@ bool IsInOpenSpring(Ref<Territory> territory);
 // A courier takes its bike back from the `rider` it has bumped into.
 bool RobbedVehicle(Character& courier, Character& rider);
 
-}  // namespace steps
-
-}  // namespace kobalune
+}  // namespace kobalune::steps

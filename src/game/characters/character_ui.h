@@ -17,7 +17,8 @@ class CharacterUI : public Character {
                                    const ClothesSet& outfit);
 
   void Update() override;
-  void LateUpdate() override { Component::LateUpdate(); }
+  // A portrait in a panel is not snapped into the world's grid the way a figure is.
+  void LateUpdate() override { Component::LateUpdate(); }  // NOLINT(bugprone-parent-virtual-call)
   void SetUIPose(UIPose activity);
 
   UIPose ui_pose = UIPose::None;

@@ -44,7 +44,6 @@ class Speech final : public Component {
   // Turns the balloon to its figure's other side if it covers another balloon of the scene where it is, and answers
   // whether it covers none.
   bool MakeRoom();
-  List<Ref<Renderer>> GetRenderers() const { return {bg, text}; }
 
   TextPattern text_pattern = TextPattern::None;
   Ref<SpriteRenderer> bg;

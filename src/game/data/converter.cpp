@@ -28,14 +28,11 @@ std::string MemberName(E member) {
 
 }  // namespace
 
-std::string Converter::DirStr(Dir dir) { return MemberName(dir); }
 std::string Converter::DirSideStr(Dir dir) { return dir == Dir::Left || dir == Dir::Right ? "Side" : MemberName(dir); }
 std::string Converter::CharacterStr(CharacterType type) { return MemberName(type); }
 std::string Converter::PartsStr(BodyPart part) { return MemberName(part); }
 std::string Converter::PoseStr(Pose pose) { return MemberName(pose); }
 std::string Converter::FurnitureStr(FurnitureType type) { return MemberName(type); }
-std::string Converter::NodeMotionStr(NodeMotion motion) { return MemberName(motion); }
-std::string Converter::StatusStr(WorkerStatus status) { return kStatusNames[status]; }
 std::string Converter::LangStr(Language lang) { return kLanguageCodes[lang]; }
 std::string Converter::TextPatternStr(SpeechPattern pattern, Language /*lang*/) { return kSpeechTexts[pattern]; }
 

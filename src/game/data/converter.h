@@ -17,17 +17,14 @@ namespace kobalune {
 
 // The names by which the content knows the members of the enumerations: in objects, clips, children and templates.
 struct Converter {
-  static std::string DirStr(Dir dir);
   // Left and right share the name "Side".
   static std::string DirSideStr(Dir dir);
   static std::string CharacterStr(CharacterType type);
   static std::string PartsStr(BodyPart part);
   static std::string PoseStr(Pose pose);
   static std::string FurnitureStr(FurnitureType type);
-  static std::string StatusStr(WorkerStatus status);
   // The two couriers share the templates of their bikes and baskets.
   static std::string ItemStr(ItemType type);
-  static std::string NodeMotionStr(NodeMotion motion);
   static std::string LangStr(Language lang);
   // The folder of a language's strings, as `Strings` takes it.
   static std::string LangFolder(Language lang);

@@ -146,8 +146,6 @@ class Data {
   void CountRunningSecond();
   void SetLang(Language language);
   Language Lang() const { return lang; }
-  // The index into tables that hold only English and Japanese.
-  static constexpr int ConvertLang(Language language) { return language == Language::Ja ? 1 : 0; }
   void SetBgmVolume(float volume);
   void SetSeVolume(float volume);
   void SetOpening();
@@ -156,8 +154,6 @@ class Data {
   void SetReview();
   void SetHelpAnim(int on_off);
   void SetNewFlag(int on_off);
-  void InterstitialCount(int add_count);
-  void InterstitialCountReset();
   // Notes the time of leaving, and tells the seconds since then: negative when the clock was set back.
   static void SetSystemTime();
   static int GetSystemDiffTime();
@@ -191,7 +187,6 @@ class Data {
 
   // Their needs, work and belongings.
   static int GetStatusMax(int id);
-  static constexpr int GetStatusMaxToLevel(int level) { return tMAX_STATUS[level]; }
   int SetPrepareNumbers(int value, int id) const;
   void AddCharacterStatus(int id, WorkerStatus need, int amount);
   void AddCharacterHunger(int id, int amount) { AddCharacterStatus(id, WorkerStatus::HUNGER, amount); }
@@ -200,8 +195,6 @@ class Data {
   void AddCharacterMotivation(int id, int amount);
   void SetState(int id, StaffState state);
   void SetPreparing(int id, bool preparing) { worker[id].preparing = preparing; }
-  void DecreaseCharacterActionCount(int id) { --worker[id].turn_count; }
-  void ResetCharacterActionCount(int id, int count) { worker[id].turn_count = count; }
   void SetClothes(int id, ClothesSet clothes);
   void SetClothesHead(int id, int head_id);
   void SetReservedClothes(int id, int reserved_id, ClothesSet clothes);
@@ -229,7 +222,6 @@ class Data {
   void SetState(int area, int slot, CustomerState state);
   // Empties the slot; taking it off its list is up to the caller.
   void ClearCustomerData(int area, int slot);
-  void DecreaseCustomerActionCount(int area, int slot) { --store_data[area].customers[slot].turn_count; }
   void ResetCustomerActionCount(int area, int slot, int count) { store_data[area].customers[slot].turn_count = count; }
   void AddWaitCustomer(int area, int slot) { store_data[area].wait_customer.push_back(slot); }
   void AddOrderCustomer(int area, int slot) { store_data[area].order_customer.push_back(slot); }
@@ -246,7 +238,6 @@ class Data {
   void SetCrepeTopping(int area, int plate, FoodType type) {
     store_data[area].plates[plate].cook_crepe.food_type = type;
   }
-  static void CookingStartTime(int area, int plate);
 
   // The furniture of the place where the player is. Registering gives a new piece its slot; false when none is free.
   bool RegistFurnitureLayoutData(const Ref<Furniture>& furniture);

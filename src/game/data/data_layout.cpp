@@ -9,12 +9,12 @@ namespace {
 using enum SaveKey;
 
 struct DefaultPiece {
-  int area;  // -1 for the villa
-  FurnitureType type;
-  int id;
-  Dir dir;
+  int area = 0;  // -1 for the villa
+  FurnitureType type{};
+  int id = 0;
+  Dir dir{};
   Vec2 pos;
-  int territory;
+  int territory = 0;
 };
 
 constexpr DefaultPiece Bed(int area, Vec2 pos, int territory) {

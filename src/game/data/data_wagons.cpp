@@ -157,8 +157,4 @@ bool Data::ExistFreeKitchen(int area, int cook) const {
   return false;
 }
 
-void Data::CookingStartTime(int area, int plate) {
-  Stored(COOKING_START_TIME, area, plate).WriteTime(Clock::Now() / _1000msec);
-}
-
 }  // namespace kobalune

@@ -69,9 +69,7 @@ struct DrinkData : KitchenTimer {
   DrinkData(int machine_area, int machine);
 
   static constexpr DrinkType GetDrinkType(int area, int id) { return static_cast<DrinkType>(area * Max + id); }
-  static constexpr int GetArea(DrinkType type) { return ToInt(type) / Max; }
 
-  void SetFillupTime(int seconds) { SetTimer(seconds); }
   void SetState(DrinkState new_state) { state = new_state; }
   int BoneMax() const;
   bool IsUnlock() const { return bone_count >= BoneMax(); }

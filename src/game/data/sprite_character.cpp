@@ -13,7 +13,8 @@ enum class Face { Normal, Sleep, LookingDown, Max };
 
 // One cut-out in one state; what does not change that part's picture is left at its default.
 struct Cutout {
-  auto operator<=>(const Cutout&) const = default;
+  // The check mistakes the defaulted comparison's own test against zero for a pointer.
+  auto operator<=>(const Cutout&) const = default;  // NOLINT(modernize-use-nullptr)
 
   BodyPart part = BodyPart::None;
   View view = View::Down;

@@ -32,10 +32,8 @@ class SpriteCommon : public Catalogue<SpriteCommon> {
   static Sprite GetBalloon() { return Get().slot[Slot::balloon]; }
   static Sprite GetLockIcon() { return Get().slot[Slot::lock_icon]; }
   static Sprite GetTreasureBox(bool /*opened*/ = true) { return Get().slot[Slot::treasure_box_open]; }
-  static Sprite GetBonusLabel() { return Get().slot[Slot::lable_bonus]; }
 
   static Sprite GetGaugeBar(GaugeBar type) { return Get().gauge_bar[type]; }
-  static Sprite GetRankStars(RankStars type) { return Get().rank_stars[type]; }
   static Sprite GetFurnitureIcon(FurnitureType type) { return Get().icon_furniture[type]; }
   static Sprite GetRequiredFurniture(FurnitureType type) { return Get().furniture_required_icon[type]; }
   static Sprite GetFood(FoodType type) { return Get().foods[type]; }
@@ -74,7 +72,6 @@ class SpriteCommon : public Catalogue<SpriteCommon> {
   static Sprite GetText(std::string_view key, Language lang);
   static Sprite GetLanguageText(Language lang) { return GetText("language_name", lang); }
   static Sprite GetOpeningText(Language lang) { return GetText("opening_text", lang); }
-  static Sprite GetDevelopmentText(Language lang) { return GetText("development_text", lang); }
   static Sprite GetHelpText(Language lang, int page);
   static Sprite GetMissionCategoryText(Language lang, MissionCategory category);
   static Sprite GetMissionItemText(Language lang, MissionCategory category, int item);

@@ -21,9 +21,6 @@ struct CustomerData {
   DrinkType request_drink = DrinkType::None;
   int turn_count = 0;  // not saved
 
-  // Whether the customer wants both a crepe and a drink.
-  bool IsSetRequest() const { return request_food != FoodType::NONE && request_drink != DrinkType::None; }
-
   bool operator==(const CustomerData&) const = default;
 };
 

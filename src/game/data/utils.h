@@ -24,8 +24,6 @@ struct MinMax {
 // Local placement; what is not given stays.
 inline void SetPosition(Ref<Object> object, Vec2 point) { object->position = point; }
 void SetPosition(Ref<Object> object, Vec3 point);
-inline void SetLocalPositionX(Ref<Object> object, float x) { object->position.x = x; }
-inline void SetLocalPositionY(Ref<Object> object, float y) { object->position.y = y; }
 // Puts the object on a world point; under a parent, at world depth 0.
 void WorldToLocalPosition(Ref<Object> object, Vec2 world);
 // One step of a straight move, rounded to hundredths and at local depth 0. True on arrival.
@@ -105,11 +103,6 @@ void DestoryChildren(Ref<Object> object);
 template <class T>
 void CheckAdd(List<T>& list, const std::type_identity_t<T>& element) {
   if (!list.Contains(element)) list.push_back(element);
-}
-
-template <class Flags>
-constexpr bool HasFlag(Flags value, Flags flag) {
-  return (static_cast<uint64_t>(value) & static_cast<uint64_t>(flag)) == static_cast<uint64_t>(flag);
 }
 
 // Both give the handle to store in place of the old one, so that one field never runs two routines.

@@ -64,7 +64,6 @@ Ref<Furniture> Furniture::CreateForShow(Ref<Manager> screen, Type type, int id) 
 
 bool Furniture::ExistDirData(Type type, int id, Dir dir) { return FurnitureData::GetPartsData(type, id).set[dir].reg; }
 int Furniture::GetSaleArea(Type type, int id) { return FurnitureData::GetPartsData(type, id).area; }
-int Furniture::FurnitureCount() { return std::accumulate(MAX.begin(), MAX.end(), 0); }
 
 void Furniture::Declare(Fields& fields) {
   Entity::Declare(fields);

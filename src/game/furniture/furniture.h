@@ -38,7 +38,6 @@ class Furniture : public Entity {
   static Ref<Furniture> CreateForShow(Ref<Manager> screen, Type type, int id);
   static bool ExistDirData(Type type, int id, Dir dir);
   static int GetSaleArea(Type type, int id);
-  static int FurnitureCount();
 
   Furniture() { usage = Usage::Furniture; }
   void Declare(Fields& fields) override;

@@ -68,7 +68,6 @@ class FieldCooking : public Field {
   void TakeCompleteCrepe(int worker_id, int plate_id);
   void GetCompleteDrink(int worker_id, int drink_id);
   void TrashCrepe(int worker_id, int plate_id);
-  void MoveWorkerForCrepe(Ref<Character> dog, int plate_id);
   void RemoveKitchen(Ref<Character> dog);
 
   void ArriveAtPlate(Ref<Character> dog);

@@ -165,13 +165,6 @@ void FieldCooking::ArriveTrash(Ref<Character> dog) {
   }
 }
 
-void FieldCooking::MoveWorkerForCrepe(Ref<Character> dog, int plate_id) {
-  WorkerInfo* worker = SearchWorker(dog->id);
-  if (worker == nullptr) return;
-  worker->target_crepe = plate_id;
-  if (!StandsAt(*dog, plate_id)) dog->SetPurpose(PlatePurpose(plate_id));
-}
-
 void FieldCooking::TakeAndEat(WorkerInfo& worker) {
   GetCompleteCrepe(worker);
   EatCrepe(worker);

@@ -24,12 +24,12 @@ class FieldHarvest : public Field {
   // A staff dog on the screen.
   struct WorkerInfo {
     Ref<Character> dog;
-    int area_id = 0;                  // the area that it works for
-    FoodType target_food;             // none when it must ask again
-    Purpose way_out = Purpose::None;  // set once it is leaving
-    Ref<Harvest> target{};            // none while it is idle
-    List<Ref<Object>> route{};        // the relays still to pass
-    Ref<RouteNode> target_node{};     // the end of this leg
+    int area_id = 0;                        // the area that it works for
+    FoodType target_food = FoodType::NONE;  // none when it must ask again
+    Purpose way_out = Purpose::None;        // set once it is leaving
+    Ref<Harvest> target{};                  // none while it is idle
+    List<Ref<Object>> route{};              // the relays still to pass
+    Ref<RouteNode> target_node{};           // the end of this leg
     float worktime = 0;
   };
 

@@ -23,8 +23,8 @@ namespace {
 
 // The pop-up stands opposite its offer, and darkens that side of the window.
 struct Side {
-  float popup_x;
-  float shade_x;
+  float popup_x = 0;
+  float shade_x = 0;
   Vec2 portrait;
 };
 constexpr Side kForLeftOffer{-0.36F, 0.8F, {0.03F, 0.2F}};

@@ -60,7 +60,7 @@ class Fridge : public Component {
   struct PopUp {
     enum class eType { Stock, Flow, Max };
     struct Info {
-      int worker_id;
+      int worker_id = 0;
       List<int> dish_index;
       List<FoodType> foods;
     };

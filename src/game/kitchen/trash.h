@@ -8,7 +8,6 @@ namespace kobalune {
 class Trash : public DropArea {
  public:
   void OnMessage(Message& message) override;
-  Ref<DropArea> GetRect() { return this; }
   void SetOutline();
   void ClearOutline();
   // Hops once to ask for a burnt crepe, unless it is still moving.

@@ -88,7 +88,7 @@ void MiniGame::FlyCoins(int coins, Vec2 from, Callback<> arrived) {
   const Ref<Effect> effect = Effect::Coin(coins, kFlyingCoins, Owner()->ToLocal(from), UI::GetUICoin(), {});
   effect->SetLayer(Layer::UI);
   effect->SetOrderInLayer(kFlyingCoinsOrder);
-  effect->AddFinishCallback({this, [coins, arrived] {
+  effect->AddFinishCallback({this, [coins, arrived = std::move(arrived)] {
                                UICoin::FinishedEffectCoin(coins);
                                arrived();
                              }});

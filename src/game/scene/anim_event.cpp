@@ -19,7 +19,6 @@ void AnimEvent::OnStart() {
 
 void AnimEvent::Update() {
   if (!anim || anim->IsPlaying()) return;
-  finish_call();
   if (!auto_destroy) return;
   anim = nullptr;
   Owner()->Destroy();
@@ -27,11 +26,6 @@ void AnimEvent::Update() {
 
 void AnimEvent::Event(int index) {
   if (event_list.HasIndex(index)) event_list[index]();
-}
-
-void AnimEvent::SetEventCallback(Callback<> call, int index) {
-  if (index >= event_list.Count()) event_list.resize(static_cast<size_t>(index) + 1);
-  event_list[index].Add(std::move(call));
 }
 
 }  // namespace kobalune

@@ -4,7 +4,7 @@
 
 namespace kobalune {
 
-// Relays the key-frame event "Event" of its object's clips, and reports when the animation has ended.
+// Relays the key-frame event "Event" of its object's clips, and may remove its object when the animation has ended.
 class AnimEvent : public Component {
  public:
   void Declare(Fields& fields) override;
@@ -13,17 +13,12 @@ class AnimEvent : public Component {
   void Update() override;
 
   void Event(int index);
-  void SetEventCallback(Callback<> call, int index);
-  // Runs in every frame in which the animation is not playing.
-  void SetFinishCallback(Callback<> call) { finish_call = std::move(call); }
-  void RemoveFinishCallback() { finish_call = {}; }
 
   bool auto_destroy = false;
 
  private:
   bool randam_start = false;
   List<kobalune::Event<>> event_list;
-  Callback<> finish_call;
   Ref<ClipPlayer> anim;
 };
 

@@ -48,7 +48,6 @@ class ButtonObject : public Component {
   void DefaultMarkColor() { Tint(mark, mark_color); }
   void DefaultBgColor() { Tint(bg, bg_color); }
   void SetMarkSprite(Sprite sprite) { mark->sprite = sprite; }
-  int GetOrderInLayer() const { return mark->order; }
   void SetButtonReversedY(bool reversed);
   void SetAnimation(std::string_view clip, float speed, float start) { Animation()->Play(clip, speed, start); }
   void Stop() { Animation()->Stop(); }
@@ -58,9 +57,6 @@ class ButtonObject : public Component {
   void AddMove(Callback<> call) { GetTouchEvent()->ClickMove.Add(std::move(call)); }
   void AddUp(Callback<> call) { GetTouchEvent()->ClickUp.Add(std::move(call)); }
   void AddCancel(Callback<> call) { GetTouchEvent()->ClickCancel.Add(std::move(call)); }
-  void AddDragStart(Callback<> call) { GetTouchEvent()->DragStart.Add(std::move(call)); }
-  void AddDrag(Callback<> call) { GetTouchEvent()->Drag.Add(std::move(call)); }
-  void AddDragEnd(Callback<> call) { GetTouchEvent()->DragEnd.Add(std::move(call)); }
 
   Mode mode = Mode::Button;
   ButtonStyle style = ButtonStyle::Separate;

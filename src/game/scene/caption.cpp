@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "game/data/data.h"
 #include "game/data/sprite_common.h"
 

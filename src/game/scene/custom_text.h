@@ -9,7 +9,6 @@ class CustomText : public Component {
  public:
   void SetText(std::string text) { Text()->text = std::move(text); }
   void SetColor(Color color) { Text()->color = color; }
-  Color GetColor() const { return Text()->color; }
   void SetOrderInLayer(int order) { Text()->order = order; }
 
   Ref<TextRenderer> Text() const { return Owner()->Get<TextRenderer>(); }

@@ -15,8 +15,6 @@ void Entity::SetScaleDirX(Dir facing, Ref<Object> object) {
   if (object) object->scale.x = Mirrored(object->scale.x, facing);
 }
 
-void Entity::SetScaleDirY(Dir facing, Ref<Object> object) { object->scale.y = Mirrored(object->scale.y, facing); }
-
 Dir Entity::GetDir(float angle) {
   if (angle < 45 || angle > 315) return Dir::Right;
   if (angle <= 135) return Dir::Up;

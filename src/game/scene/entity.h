@@ -18,15 +18,12 @@ class Entity : public SortObject {
   // Right is drawn as left, mirrored.
   static constexpr Dir ConvertDir(Dir facing) { return facing == Dir::Right ? Dir::Left : facing; }
   static void SetScaleDirX(Dir facing, Ref<Object> object);
-  static void SetScaleDirY(Dir facing, Ref<Object> object);
   static Dir GetDir(float angle);
   static Dir GetDir(Vec2 from, Vec2 to);
 
   // Snaps to the grid.
   void LateUpdate() override;
 
-  Ref<Manager> GetManager() const { return m; }
-  void SetManager(Ref<Manager> manager) { m = manager; }
   Ref<Territory> GetTerritory() const { return territory; }
   virtual void SetTerritory(Ref<Territory> /*next*/) {}
   void SetDir(Dir facing, Ref<Object> mirrored);

@@ -35,7 +35,7 @@ class Field : public Manager {
    private:
     struct Unit {
       Ref<Object> text;
-      Layer layer;
+      Layer layer{};
     };
     bool enabled = false;
     List<Unit> units;
@@ -108,8 +108,6 @@ class Field : public Manager {
   Box GetMaskRect();
   // Pins an object at a fraction of the screen's width. The screen removes the pin when it closes.
   FixUI::FixPos SetFixUI(float x, Ref<Object> object);
-  // Adds the renderers to the product and to a territory's background, in their drawing order.
-  void RegistSpriteRenderer(List<Ref<SpriteRenderer>> list, Product& product, TerritoryType territory_type);
   // True when the main dog may work here. When it may not, it says why.
   bool IsImpossibleWork();
 

@@ -43,16 +43,6 @@ Routine FieldBoxDetail::FadeIn(Ref<FieldBoxDetail> panel, List<FieldProduct::Par
   if (panel) panel->completed_show();
 }
 
-void FieldBoxDetail::SetVideoEnabled(bool enabled) {
-  if (video_button) enabled ? Field::ButtonEnabled(video_button) : Field::ButtonDisabled(video_button, false);
-  ShowVideoTrim(enabled);
-}
-
-void FieldBoxDetail::SetVideoActive(bool on_off) {
-  if (video_button) video_button->Owner()->SetActive(on_off);
-  ShowVideoTrim(on_off);
-}
-
 void FieldBoxDetail::ShowVideoTrim(bool shown) {
   if (video_text) video_text->SetActive(shown);
   if (driver_icon) driver_icon->SetActive(shown);

@@ -17,8 +17,6 @@ class FieldBoxDetail : public Tracked {
   // Shows only that box and fades the product in.
   void Show(const FieldProduct& product, int box_id);
   void AddCompletedShow(Callback<> call) { completed_show = std::move(call); }
-  void SetVideoEnabled(bool enabled);
-  void SetVideoActive(bool on_off);
 
   Ref<TouchEvent> touch;
   Ref<SpriteRenderer> sr;

@@ -35,14 +35,6 @@ FixUI::FixPos Field::SetFixUI(float x, Ref<Object> object) {
   return pin;
 }
 
-void Field::RegistSpriteRenderer(List<Ref<SpriteRenderer>> list, Product& product, TerritoryType territory_type) {
-  Utils::SortByOrderInLayer(list);
-  for (const Ref<SpriteRenderer>& renderer : list) {
-    product.Add(renderer);
-    GetTerritory(territory_type)->AddBg(renderer);
-  }
-}
-
 bool Field::IsImpossibleWork() {
   if (!main_dog) return true;
   for (const WorkerStatus need : EnumValues<WorkerStatus>()) {

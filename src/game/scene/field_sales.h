@@ -24,7 +24,6 @@ class FieldSales {
   void SetPriceReversed();
   void SetBgColor(Color color) { bg->color = color; }
   void SetIcon(FurnitureType type);
-  void DisabledIcon() { icon->Owner()->SetActive(false); }
 
   Ref<Object> root;
   Ref<CustomText> text;

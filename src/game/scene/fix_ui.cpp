@@ -55,7 +55,6 @@ void FixUI::RemoveFixScale(Ref<Object> object) { instance->FixScaleList.Remove(o
 void FixUI::AddFixPos(const FixPos& pin) { instance->FixPosList.push_back(pin); }
 void FixUI::RemoveFixPos(const FixPos& pin) { instance->FixPosList.Remove(pin); }
 void FixUI::AddCallbacks(Callback<Vec2> listener) { size_changed.Add(std::move(listener)); }
-void FixUI::RemoveCallbacks(const Callback<Vec2>& listener) { size_changed.Remove(listener); }
 
 void FixUI::LateUpdate() {
   if (!Adjust()) return;

@@ -34,7 +34,6 @@ class FixUI : public Component {
   static void RemoveFixPos(const FixPos& pin);
   // Listeners hear the new size in pixels.
   static void AddCallbacks(Callback<Vec2> listener);
-  static void RemoveCallbacks(const Callback<Vec2>& listener);
 
   void Declare(Fields& fields) override;
   void Update() override { Adjust(); }

@@ -31,7 +31,6 @@ class Manager : public Component {
   static inline int diff_time = 0;       // rounds of time away that the next set-up replays
   static inline bool restart = false;    // while they are replayed
 
-  static Ref<Manager> GetSceneManager() { return instance; }
   static bool IsRunning() { return instance && instance->running; }
 
   void Declare(Fields& fields) override;

@@ -40,12 +40,6 @@ void Region::SetEntity(Ref<Object> frame, Ref<Entity> owner, Vec2 pos) {
   Owner()->position = pos;
 }
 
-void Region::SetColliderProperty(Vec2 offset, Vec2 size) {
-  if (!collider) return;
-  collider->offset = offset;
-  collider->size = size;
-}
-
 void Region::SetEnabled(bool on) {
   if (collider) collider->enabled = on;
 }

@@ -20,7 +20,6 @@ class Region : public Component {
   // Rectangles are given in the space of `frame`, the scene manager's object.
   virtual void SetEntity(Ref<Object> frame, Ref<Entity> owner);
   void SetEntity(Ref<Object> frame, Ref<Entity> owner, Vec2 pos);
-  void SetColliderProperty(Vec2 offset, Vec2 size);
   void SetEnabled(bool on);
   void SetLayer(Layer layer) { Owner()->layer = layer; }
 

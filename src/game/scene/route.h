@@ -24,7 +24,6 @@ class Route : public Component {
   // Whether the point serves that errand, or leads towards a node for its purpose.
   virtual bool Contains(Purpose /*purpose*/, int /*id*/) const { return false; }
   virtual bool IsTemporary() const { return false; }
-  bool IsRect() const { return rect.has_value(); }
   Ref<Furniture> GetFurniture() const { return furniture; }
 
   // Where the point itself is, however deep it hangs.

@@ -21,7 +21,6 @@ class RouteGateway : public Route {
   void AddNode(Ref<RouteNode> node, Ref<Territory> invoker) { Announce(*node, invoker, true); }
   void RemoveNode(Ref<RouteNode> node, Ref<Territory> invoker) { Announce(*node, invoker, false); }
 
-  bool HasDoorTerritory() const { return static_cast<bool>(door_territory); }
   void OpenDoor();
   void CloseDoor();
   void OpenSlideDoor();

@@ -13,7 +13,6 @@ class SortObject : public Component {
   void Declare(Fields& fields) override { fields("sort_offset", sort_offset); }
 
   float SortTarget() const { return Owner()->WorldPosition().y + sort_offset; }
-  void SetSortOffset(float offset) { sort_offset = offset; }
 
   // Numbers the object's own sprites from `order_in_layer` and gives the next free order.
   virtual int SetOrderInLayer(int order_in_layer) { return order_in_layer; }

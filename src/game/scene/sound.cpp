@@ -148,8 +148,6 @@ bool Sound::SetVolumeChangeEvent(VolumeListener listener) {
   return static_cast<bool>(instance);
 }
 
-void Sound::RemoveVolumeChangeEvent(const VolumeListener& listener) { volume_changed.Remove(listener); }
-
 void Sound::ResetSetting() {
   created.Clear();
   volume_changed.Clear();

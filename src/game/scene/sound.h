@@ -60,7 +60,6 @@ class Sound : public Component {
   static void SetNotificationInitEvent(Callback<> listener);
   // Tells whether the player exists already.
   static bool SetVolumeChangeEvent(VolumeListener listener);
-  static void RemoveVolumeChangeEvent(const VolumeListener& listener);
   // Drops all listeners, ahead of a change of scene.
   static void ResetSetting();
 

@@ -30,8 +30,6 @@ class SoundUnit : public Component {
   void PlaySe(SeType type);
   void Stop();
   bool IsPlay();
-  void NotifyFieldOpen() { Source()->SetMuted(true); }
-  void NotifyFieldClose() { Source()->SetMuted(false); }
 
   Sound::Type audio_type = Sound::Type::SE;
   bool auto_start = false;

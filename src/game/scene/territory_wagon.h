@@ -28,8 +28,6 @@ class TerritoryWagon : public Territory {
 
   // Paint is tried out, and then either kept or taken back.
   void SetColor(WagonColorParts parts, Color color);
-  void FixColor(WagonColorParts parts) { fix_color[parts] = shown_color[parts]; }
-  void CancelColor(WagonColorParts parts) { SetColor(parts, fix_color[parts]); }
 
   // The arrival show (territory_wagon_show.cpp).
   void SetFirstAppearance();

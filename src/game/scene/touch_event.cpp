@@ -6,10 +6,4 @@ KOBALUNE_COMPONENT(TouchEvent);
 
 void TouchEvent::Declare(Fields& fields) { fields("use_drag", use_drag); }
 
-void TouchEvent::ChangeColliderPos(Vec2 offset, Vec2 size) {
-  const Ref<BoxCollider> collider = Collider();
-  collider->offset = offset;
-  collider->size = size;
-}
-
 }  // namespace kobalune

@@ -21,11 +21,8 @@ class TouchEvent : public Component {
   void Declare(Fields& fields) override;
 
   void SetEnabled(bool touchable) { Collider()->enabled = touchable; }
-  bool GetEnabled() const { return Collider()->enabled; }
   Vec2 GetColliderOffset() const { return Collider()->offset; }
   Vec2 GetColliderSize() const { return Collider()->size; }
-  void ChangeColliderPos(Vec2 offset, Vec2 size);
-  bool UseDrag() const { return use_drag; }
   void SetUseDrag(bool drag) { use_drag = drag; }
 
   // Whether a held finger may turn into a drag.

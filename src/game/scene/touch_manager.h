@@ -41,7 +41,6 @@ class TouchManager : public Component {
   // A tap on nothing at all runs the `ClickUp` of every registered event.
   void RegistScreenTouchEvent(Ref<TouchEvent> event) { screen_touch_action.push_back(event); }
   void RemoveScreenTouchEvent(Ref<TouchEvent> event) { screen_touch_action.Remove(event); }
-  void RemoveAllScreenTouchEvent() { screen_touch_action.clear(); }
   void ExecuteScreenTouchEvent();
   // Runs them only if a screen has added its own to the one that the interface always has, and tells whether it did.
   bool IsExecuteScreenTouchEvent();
@@ -49,8 +48,6 @@ class TouchManager : public Component {
   // While the allow-list is enabled, nothing but its members can be touched.
   void SetSpecificEnabled(bool on) { specific_enabled = on; }
   void AddSpecific(Ref<TouchEvent> event);
-  void DelSpecific(Ref<TouchEvent> event) { specific.Remove(event); }
-  void ClearSpecific() { specific.clear(); }
 
   Modes mode = Ignore;
   eState state = eState::NEWTRAL;

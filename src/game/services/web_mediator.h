@@ -10,7 +10,6 @@ class WebMediator : public Component {
  public:
   // Only the first call acts.
   static void Install();
-  static bool IsThereInstance() { return static_cast<bool>(instance); }
 
   static std::string GetVersion() { return GetHost().Version(); }
   static void MoveTaskToBack() { GetHost().Minimize(); }

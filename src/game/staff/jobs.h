@@ -2,10 +2,8 @@
 
 #include "game/staff/staff_state.h"
 
-namespace kobalune {
-
 // How a dog comes by a job, and what the job costs it.
-namespace jobs {
+namespace kobalune::jobs {
 
 // The turns that a state lasts off screen.
 inline constexpr int kTurnsToKitchen = 5;
@@ -25,6 +23,4 @@ bool RunTurn(int area, int worker_id);
 // Wears down the need that the dog's present work costs.
 void Wear(int area, int worker_id);
 
-}  // namespace jobs
-
-}  // namespace kobalune
+}  // namespace kobalune::jobs

@@ -213,12 +213,6 @@ bool ParttimeManager::IsStayField(int worker_id) {
   return screen && screen->type != FieldType::Jobs && screen->_getCharacter(CharacterType::Dog, worker_id);
 }
 
-int ParttimeManager::GetWorkerCount() {
-  int count = 0;
-  for (const StoreData& wagon : Data::instance->store_data) count += wagon.visit_parttimer.Count();
-  return count;
-}
-
 int ParttimeManager::GetAllWorkerCount() {
   int count = 0;
   for (int id = 0; id < Data::WORKER_MAX; ++id) {
@@ -233,8 +227,6 @@ int ParttimeManager::GetWorkerArea(int worker_id) {
   }
   return -1;
 }
-
-bool ParttimeManager::IsOnlyCooking(int worker_id) { return IsOnly(worker_id, SkillType::COOKING); }
 
 bool ParttimeManager::IsOnlyFlyers(int worker_id) { return IsOnly(worker_id, SkillType::FLYERS); }
 

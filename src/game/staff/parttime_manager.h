@@ -51,12 +51,9 @@ class ParttimeManager : public Component {
 
   // The staff.
 
-  // Dogs on the five staff lists, and hired dogs other than the main dog.
-  static int GetWorkerCount();
   static int GetAllWorkerCount();
   // The area whose list holds the dog, or -1.
   static int GetWorkerArea(int worker_id);
-  static bool IsOnlyCooking(int worker_id);
   static bool IsOnlyFlyers(int worker_id);
   static bool IsOnlyHarvest(int worker_id);
   static bool IsFreeBecauseFoodEmpty(int area, int worker_id);

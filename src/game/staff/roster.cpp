@@ -12,8 +12,7 @@
 #include "game/ui/fridge_balloon.h"
 #include "game/ui/tutorial.h"
 
-namespace kobalune {
-namespace roster {
+namespace kobalune::roster {
 
 bool IsDue(float& timer, float seconds) {
   timer += Time::kDelta;
@@ -88,6 +87,4 @@ void ReportMilestone(MissionCategory category, std::span<const int> thresholds, 
   }
 }
 
-}  // namespace roster
-
-}  // namespace kobalune
+}  // namespace kobalune::roster

@@ -46,18 +46,6 @@ bool Common::IsCooking(StaffState state) {
   return kStates.Contains(state);
 }
 
-bool Common::IsOrder1(CustomerState state) {
-  return state == CustomerState::GO_PURCHASE_1 || state == CustomerState::WAIT_PURCHASE_1;
-}
-
-bool Common::IsOrder2(CustomerState state) {
-  return state == CustomerState::GO_PURCHASE_2 || state == CustomerState::WAIT_PURCHASE_2;
-}
-
-bool Common::IsOrder3(CustomerState state) {
-  return state == CustomerState::GO_PURCHASE_3 || state == CustomerState::WAIT_PURCHASE_3;
-}
-
 FoodType Common::FieldToFoodType(FieldType type) { return FoodOf(type, FieldType::HarvestStrawberry); }
 
 FoodType Common::GetAreaHarvest(int area) {
@@ -73,12 +61,6 @@ Ref<BoxCollider> Common::AddCollider(Ref<Object> object, Vec2 offset, Vec2 size)
   collider->offset = offset;
   collider->size = size;
   return collider;
-}
-
-Ref<Object> Common::CreateTargetCursor(Ref<Object> parent) { return Utils::Load("Prefab/Common/target", parent); }
-
-Ref<RegionMarker> Common::CreateRegionMarker(Ref<Manager> m, Ref<Entity> parent) {
-  return RegionMarker::Create(m, parent);
 }
 
 }  // namespace kobalune

@@ -58,11 +58,6 @@ void Lock::SetTerritory(Ref<Territory> host) {
   for (const auto& part : {handle, body}) territory->AddBg(part);
 }
 
-void Lock::RemoveTerritory() {
-  if (!territory) return;
-  for (const auto& part : {handle, body}) territory->RemoveBg(part);
-}
-
 void Lock::SetTouchEvent(Vec2 size, Callback<> action) {
   Common::AddCollider(Owner(), {}, size);
   Owner()->Add<TouchEvent>();

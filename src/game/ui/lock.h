@@ -26,7 +26,6 @@ class Lock : public Widget {
   void FieldMaskVilla(int order_in_layer);
   // Draws it among a territory's background.
   void SetTerritory(Ref<Territory> host);
-  void RemoveTerritory();
   void SetTouchEvent(Vec2 size, Callback<> action);
   void SetTouchEnabled(bool touchable);
 

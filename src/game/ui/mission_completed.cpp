@@ -101,7 +101,9 @@ Ref<UIMission> UIMission::Completed(Ref<Manager> m, MissionSet mission, Closed c
     closed(mission);
     return {};
   }
-  Utils::Load("Prefab/UI/UIMissionComplete", UI::instance->Owner())->Add<MissionCompleted>()->Init(m, mission, closed);
+  Utils::Load("Prefab/UI/UIMissionComplete", UI::instance->Owner())
+      ->Add<MissionCompleted>()
+      ->Init(m, mission, std::move(closed));
   return instance;
 }
 

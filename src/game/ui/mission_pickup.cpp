@@ -78,7 +78,10 @@ Ref<UIMission> UIMission::Pickup(Ref<Manager> m, MissionSet mission, Closed clos
     closed(mission);
     return {};
   }
-  PrefabData::UIMissionPickup().Instantiate(UI::instance->Owner())->Add<MissionPickup>()->Init(m, mission, closed);
+  PrefabData::UIMissionPickup()
+      .Instantiate(UI::instance->Owner())
+      ->Add<MissionPickup>()
+      ->Init(m, mission, std::move(closed));
   return instance;
 }
 

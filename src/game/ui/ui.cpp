@@ -123,10 +123,6 @@ void UI::SetActitveSkyTerraceLock(bool shown) {
   if (instance && instance->sky_terrace_button) instance->sky_terrace_button->Owner()->SetActive(shown);
 }
 
-void UI::ResetOnsenButton() {
-  if (instance && instance->onsen_button) instance->onsen_button->Convex();
-}
-
 Vec2 UI::GetMissionIconPos(Ref<Object> parent) {
   return parent->ToLocal(instance->mission_button->Owner()->WorldPosition());
 }

@@ -121,7 +121,6 @@ class UI : public Component {
   static void DelCustomerCount(int area);
   static void SetUICrepeCustomerOver();
   static Ref<UICrepeCustomer> GetUICustomer();
-  static void SetUiCrepeColor(bool on);
   static void SetCoinEnabled(bool shown);
   static void SetCrepeCustomerEnabled(bool shown);
   static void SetAreaIconEnabled(bool shown);
@@ -138,7 +137,6 @@ class UI : public Component {
   static void SetMissionGetMark(bool shown);
   static void SetActitveOnsenLock(bool shown);
   static void SetActitveSkyTerraceLock(bool shown);
-  static void ResetOnsenButton();
   static Vec2 GetMissionIconPos(Ref<Object> parent);
 
   static Ref<Camera> GetUICamera();

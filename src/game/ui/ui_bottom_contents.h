@@ -61,9 +61,9 @@ class UIBottomContents : public Component {
  private:
   // A padlock, and the unlock that opens it.
   struct Padlock {
-    ButtonType button;
-    LockType type;
-    int id;
+    ButtonType button{};
+    LockType type{};
+    int id = 0;
     Ref<Lock> lock;
   };
 

@@ -55,13 +55,6 @@ void UI::SetUICrepeCustomerOver() {
   if (const auto counter = GetUICustomer()) counter->SetCustomerOver();
 }
 
-void UI::SetUiCrepeColor(bool on) {
-  constexpr float kFadedAlpha = 0.4F;
-  const auto counter = GetUICustomer();
-  if (!counter) return;
-  for (const auto& part : counter->Owner()->Child("contents")->Gather<Renderer>()) part->color.a = on ? 1 : kFadedAlpha;
-}
-
 void UI::SetCrepeCustomerEnabled(bool shown) {
   if (const auto counter = GetUICustomer()) counter->Owner()->SetActive(shown);
 }

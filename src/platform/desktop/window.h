@@ -10,7 +10,7 @@ namespace kobalune {
 struct WindowEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, Back, Minimized, Restored, Quit };
 
-  Kind kind;
+  Kind kind{};
   // Where the pointer is, in pixels from the bottom left of the stage.
   Vec2 point;
 };

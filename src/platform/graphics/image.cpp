@@ -27,7 +27,7 @@ std::span<uint32_t> Image::Pixels() const {
 
 Color Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw std::out_of_range("the pixel is outside the picture");
-  const uint32_t pixel = Pixels()[static_cast<size_t>(y * Width() + x)];
+  const uint32_t pixel = Pixels()[(static_cast<size_t>(y) * Width()) + x];
   return Color::Hex(pixel, static_cast<float>(pixel >> 24U) / 255);
 }
 

@@ -7,8 +7,9 @@
 
 #include "engine/core/color.h"
 
-using cairo_t = struct _cairo;
-using cairo_surface_t = struct _cairo_surface;
+// The drawing library's own tags, so that its header stays out of ours.
+using cairo_t = struct _cairo;                  // NOLINT(bugprone-reserved-identifier)
+using cairo_surface_t = struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier)
 
 namespace kobalune {
 

@@ -53,7 +53,10 @@ class HiddenWindow {
 Vec2 OutputSize(SDL_Renderer* renderer);
 
 inline SDL_Color ToSdl(Color color) {
-  const auto byte = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+  // Adding a half rounds rightly here, as the clamped value is never negative.
+  const auto byte = [](float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

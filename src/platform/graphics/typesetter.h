@@ -6,7 +6,8 @@
 #include "engine/art/text_style.h"
 #include "platform/graphics/image.h"
 
-using PangoLayout = struct _PangoLayout;
+// The text library's own tag, so that its header stays out of ours.
+using PangoLayout = struct _PangoLayout;  // NOLINT(bugprone-reserved-identifier)
 
 namespace kobalune {
 

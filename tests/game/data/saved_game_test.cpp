@@ -170,7 +170,7 @@ TEST(SavedGameLanguage, FollowsTheSystemOnAFirstRun) {
 using Values = List<std::pair<const char*, int>>;
 
 struct BrokenSave {
-  const char* fault;
+  const char* fault = "";
   Values saved;
   Values mended;
 };

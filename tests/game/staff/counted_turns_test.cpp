@@ -69,12 +69,12 @@ class OffScreen : public WorldTest {
 TEST_F(OffScreen, AFreeDogTakesTheJobThatTheWagonNeedsMost) {
   using enum StaffState;
   struct Case {
-    const char* why;
+    const char* why = "";
     List<SkillType> jobs;
-    int customers;
-    int food;
-    StaffState colleague;
-    StaffState expected;
+    int customers = 0;
+    int food = 0;
+    StaffState colleague{};
+    StaffState expected{};
   };
   const List<SkillType> all = {SkillType::COOKING, FLYERS, HARVEST};
   for (const Case& each : std::initializer_list<Case>{

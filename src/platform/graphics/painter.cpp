@@ -38,8 +38,10 @@ Affine ViewOf(const DrawPass& pass, const Box& stage) {
   return {{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
 }
 
-// Masked runs go on their layers first: on a driver without a graphics card, each change of target away from the
-// screen copies out all that has been painted on it so far.
+// Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
+// so far before it lets a texture change, and a frame makes its new texts as it finds them.
+// Masked runs go on their layers first: on such a driver, each change of target away from the screen copies out all
+// that has been painted on it so far.
 void Painter::Paint(Haste haste) {
   list.Gather();
   FitToOutput();
@@ -48,18 +50,32 @@ void Painter::Paint(Haste haste) {
     pictures.BeginFrame(static_cast<float>(height) / (2 * passes.front().half_height) * kArtUnit, haste);
   }
   size_t masked_runs = 0;
-  for (Layer& layer : layers) layer.taken.clear();
   for (const DrawPass& pass : passes) {
     ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
       if (run.front()->renderer->mask == MaskMode::None) return;
       if (masked_runs == asides.size()) asides.emplace_back(pictures);
-      PaintAside(pass, run, asides[masked_runs++]);
+      GatherAside(pass, run, asides[masked_runs++]);
     });
   }
+  size_t plain_runs = 0;
+  for (const DrawPass& pass : passes) {
+    const Affine view = ViewOf(pass, stage);
+    ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
+      if (run.front()->renderer->mask != MaskMode::None) return;
+      if (plain_runs == batches.size()) batches.emplace_back(pictures);
+      QuadBatch& quads = batches[plain_runs++];
+      quads.Begin(view, stage);
+      for (const DrawItem* item : run) quads.Add(*item);
+    });
+  }
+
+  for (Layer& layer : layers) layer.taken.clear();
+  for (size_t aside = 0; aside < masked_runs; ++aside) PaintAside(asides[aside]);
   SDL_SetRenderTarget(renderer, nullptr);
   SetColor(kBlankColor);
   SDL_RenderClear(renderer);
   asides_used = 0;
+  batches_used = 0;
   for (const DrawPass& pass : passes) PaintPass(pass);
   PaintSideBars();
 }
@@ -76,29 +92,32 @@ void Painter::FitToOutput() {
 
 // Only the pixels that both the items and the masks reach need a layer. Elsewhere the items show whole outside the
 // masks, and not at all inside them.
-void Painter::PaintAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside) {
+void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside) {
   const Affine view = ViewOf(pass, stage);
   aside.quads.Begin(view, stage);
   for (const DrawItem* item : run) aside.quads.Add(*item);
-  mask_batch.Begin(view, stage);
+  aside.masks.Begin(view, stage);
   for (const DrawMask& mask : pass.masks) {
-    if (mask.Reaches(*run.front())) mask_batch.Add(mask.shape);
+    if (mask.Reaches(*run.front())) aside.masks.Add(mask.shape);
   }
-  const bool inside = run.front()->renderer->mask == MaskMode::Inside;
+  aside.inside = run.front()->renderer->mask == MaskMode::Inside;
   const SDL_Rect painted = aside.quads.Bounds();
-  const SDL_Rect masked = mask_batch.Bounds();
+  const SDL_Rect masked = aside.masks.Bounds();
   if (SDL_IntersectRect(&painted, &masked, &aside.area) == SDL_FALSE) {
-    aside.shown = inside ? Aside::Shown::Nothing : Aside::Shown::Quads;
+    aside.shown = aside.inside ? Aside::Shown::Nothing : Aside::Shown::Quads;
     return;
   }
-  if (!inside) aside.area = painted;
+  if (!aside.inside) aside.area = painted;
   aside.shown = Aside::Shown::Layer;
+}
 
-  PaintOn(stencil, mask_batch, aside.area);
+void Painter::PaintAside(Aside& aside) {
+  if (aside.shown != Aside::Shown::Layer) return;
+  PaintOn(stencil, aside.masks, aside.area);
   aside.layer = &FreeLayer(aside.area);
   PaintOn(*aside.layer, aside.quads, aside.area);
   SDL_SetTextureBlendMode(stencil.get(),
-                          ScalingBlend(inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+                          ScalingBlend(aside.inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
   SDL_RenderCopy(renderer, stencil.get(), &aside.area, &aside.area);
 }
 
@@ -118,13 +137,8 @@ void Painter::PaintPass(const DrawPass& pass) {
     SetColor(pass.background->WithAlpha(1));
     SDL_RenderClear(renderer);
   }
-  const Affine view = ViewOf(pass, stage);
   ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
-    if (run.front()->renderer->mask == MaskMode::None) {
-      batch.Begin(view, stage);
-      for (const DrawItem* item : run) batch.Add(*item);
-      return batch.Draw(renderer);
-    }
+    if (run.front()->renderer->mask == MaskMode::None) return batches[batches_used++].Draw(renderer);
     const Aside& aside = asides[asides_used++];
     if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer);
     if (aside.shown == Aside::Shown::Layer) SDL_RenderCopy(renderer, aside.layer->get(), &aside.area, &aside.area);

@@ -33,9 +33,11 @@ class Painter {
 
   // A run of masked items, painted on a layer before the screen.
   struct Aside {
-    explicit Aside(PictureCache& pictures) : quads(pictures) {}
+    explicit Aside(PictureCache& pictures) : quads(pictures), masks(pictures) {}
 
     QuadBatch quads;
+    QuadBatch masks;
+    bool inside = false;
     // What reaches the screen: the layer's `area`, all the quads, or nothing.
     enum class Shown { Layer, Quads, Nothing } shown = Shown::Nothing;
     SDL_Rect area{};
@@ -43,7 +45,8 @@ class Painter {
   };
 
   void FitToOutput();
-  void PaintAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
+  void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
+  void PaintAside(Aside& aside);
   SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
   void PaintPass(const DrawPass& pass);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
@@ -53,8 +56,6 @@ class Painter {
   SDL_Renderer* renderer;
   DrawList list;
   PictureCache pictures;
-  QuadBatch batch{pictures};
-  QuadBatch mask_batch{pictures};
   int width = 0;
   int height = 0;
   // The pixels between the side bars.
@@ -62,8 +63,11 @@ class Painter {
   // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen.
   SdlPtr<SDL_Texture> stencil;
   std::deque<Aside> asides;
+  // The runs of items without masks, in the order of drawing.
+  std::deque<QuadBatch> batches;
   std::deque<Layer> layers;
   size_t asides_used = 0;
+  size_t batches_used = 0;
 };
 
 }  // namespace kobalune

@@ -8,7 +8,6 @@ namespace {
 template <class E>
 using Names = EnumArray<E, const char*>;
 
-constexpr Names<WorkerStatus> kStatusNames = {{{"Hunger", "Sleepiness", "Cleanliness"}}};
 constexpr Names<Language> kLanguageCodes = {{{"en", "ja", "zh-cn", "zh-tw", "ko", "de", "fr", "ru", "it", "es", "th"}}};
 // clang-format off
 constexpr Names<SpeechPattern> kSpeechTexts = {{{

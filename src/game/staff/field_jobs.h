@@ -75,6 +75,8 @@ class FieldJobs final : public Field {
   // Shows every room's places, and which one is over full or under the carried dog.
   void ShowRooms(int hovered = kNoRoom);
   void ShowMembers(int room);
+  // An area's emblem and the badges of its places, drawn over its dogs.
+  Ref<Object> Badges(int room) const;
 
   void SyncScene();
   void StoreArrangement();

@@ -52,13 +52,18 @@ void FieldJobs::Add(Ref<Character> figure) {
   ShowRooms();
 }
 
+Ref<Object> FieldJobs::Badges(int room) const { return rooms[room].territory->Owner()->Child("Badges"); }
+
 void FieldJobs::ShowRooms(int hovered) {
   for (int room = 0; room < Area::MAX; ++room) {
-    const Ref<Object> bg = rooms[room].territory->GetBg();
+    const Ref<Object> badges = Badges(room);
     MaterialType look = room == hovered ? MaterialType::UIOutline : MaterialType::UI;
     if (!Fits(room, room == hovered ? 1 : 0)) look = MaterialType::UIOutlineRed;
-    for (const char* part : {"bg", "mark"}) MaterialData::SetMaterial(look, bg->Get<SpriteRenderer>(part));
-    bg->Child("over")->SetActive(!Fits(room));
+    for (const Ref<SpriteRenderer>& part :
+         {rooms[room].territory->GetBg()->Get<SpriteRenderer>("bg"), badges->Get<SpriteRenderer>("mark")}) {
+      MaterialData::SetMaterial(look, part);
+    }
+    badges->Child("over")->SetActive(!Fits(room));
     ShowMembers(room);
   }
   Owner()->Child("Background/Bg/fix_button/busy")->SetActive(!AllFit());
@@ -69,7 +74,7 @@ void FieldJobs::ShowMembers(int room) {
   const List<int>& pending = rooms[room].pending;
   const List<int>& stored = rooms[room].original;
   const auto staying = std::count_if(pending.begin(), pending.end(), [&](int id) { return stored.Contains(id); });
-  for (int place = 0; const Ref<Object>& icon : rooms[room].territory->GetBg()->Child("members")->Children()) {
+  for (int place = 0; const Ref<Object>& icon : Badges(room)->Child("members")->Children()) {
     const bool taken = place < pending.Count();
     MaterialType look = MaterialType::UI;
     if (taken && place >= staying) look = MaterialType::UIOutline;

@@ -79,6 +79,27 @@ TEST_P(WagonInWindow, TheBottomBarReachesBothSides) {
   });
 }
 
+// The dig and puzzle buttons keep to the bar's right end, as far in from the screen's side as the form lays them out,
+// and so clear of the wagon on a wide screen too.
+TEST_P(WagonInWindow, ThePastimeButtonsKeepToTheRightSide) {
+  options.size = GetParam();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.Tap(Manager::instance->main_dog->Owner());
+    ASSERT_SOON(
+        player,
+        UI::CurrentUIBottomContents() == BottomType::MainStatus && UI::GetUiBottomNextType() == BottomType::None, 3);
+    const Ref<Object> bar = UI::GetUIBottomContents()->Owner();
+    const Ref<Camera> camera = UI::GetUICamera();
+    const float right = camera->ScreenToWorld({player.window_size.x, 0}).x;
+    for (const auto& [name, inset] :
+         {std::pair{"icon_dig", 1.875F - 1.52F}, std::pair{"icon_puzzle", 1.875F - 1.74F}}) {
+      SCOPED_TRACE(name);
+      EXPECT_NEAR((right - bar->Child(name)->WorldPosition().x) / bar->WorldScale().x, inset, 0.01F);
+    }
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WagonInWindow, testing::Values(Vec2(1080, 2400), Vec2(750, 1334), Vec2(1536, 2048)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 

@@ -29,6 +29,8 @@ constexpr Vec2 kNewMarkPos{0.08F, 0.09F};
 // The face's width as drawn, and how far it reaches past each side of the screen.
 constexpr float kBarWidth = 1.9F;
 constexpr float kBarOverhang = 0.0125F;
+// The buttons that keep their distance from the screen's right side, as they stand over the bar's right end.
+constexpr std::string_view kRightHeld[] = {"icon_dig", "icon_puzzle"};
 
 struct Unlock {
   LockType type;
@@ -154,6 +156,12 @@ void UIBottomContents::FitWidth(Vec2 /*pixels*/) {
   const float width = std::max(kBarWidth, screen / Owner()->WorldScale().x + 2 * kBarOverhang);
   face->Get<SpriteRenderer>()->size.x = width;
   face->Child("stop")->scale.x = width / kBarWidth;
+  // The form stays centred, so the widening is shared by both sides.
+  const float shift = (width - kBarWidth) / 2;
+  for (const std::string_view name : kRightHeld) {
+    if (const Ref<Object> button = Owner()->Find(name)) button->position.x += shift - right_shift;
+  }
+  right_shift = shift;
 }
 
 bool UIBottomContents::FadeIn() {

@@ -73,7 +73,8 @@ class UIBottomContents : public Component {
   bool LockIfClosed(Ref<ButtonObject> button, MissionSet missing, LockType lock, int id, Vec2 pos);
   void OpenHarvestPadlocks();
   Vec2 StartPosition() const;
-  // Stretches the bar's face to both sides of a screen wider than the one that the game is laid out for.
+  // Stretches the bar's face to both sides of a screen wider than the one that the game is laid out for, and
+  // carries the buttons at its right end along.
   void FitWidth(Vec2 pixels = {});
 
   static inline Ref<Object> new_mark;
@@ -81,6 +82,8 @@ class UIBottomContents : public Component {
   Ref<Manager> m;
   List<Ref<ButtonObject>> buttons;
   List<Padlock> padlocks;
+  // How far the buttons at the right end stand from where the form puts them.
+  float right_shift = 0;
 };
 
 }  // namespace kobalune

@@ -4,6 +4,7 @@
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
 #include "game/staff/parttime_manager.h"
+#include "support/careers.h"
 #include "support/staff.h"
 #include "support/stand.h"
 
@@ -228,6 +229,29 @@ TEST_F(Figures, AFullSquareSpreadsItsCustomers) {
       pairs += CoveringPairs();
     }
     EXPECT_LT(pairs / 60.0, 6.5);
+  });
+}
+
+// The wagons that lie across have a shallow room behind their plates. A dog put down behind a cook at its plate
+// moves over at once, so that the two stand side by side.
+TEST_F(Figures, AnIdlerMakesRoomForACookAtItsPlate) {
+  options.settings = FinishedSave();
+  options.settings["MAIN_AREA"] = Area::HARBOR;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Territory> wagon = Manager::instance->GetTerritory(TerritoryType::Wagon);
+    const auto cooking = [](const Ref<Character>& figure) { return figure->state == CharacterState::Cooking; };
+    ASSERT_SOON(player, std::ranges::any_of(wagon->characters, cooking), 90);
+    const Ref<Character> cook = *std::ranges::find_if(wagon->characters, cooking);
+    const Ref<Character> dog = Manager::instance->main_dog;
+    for (const Vec2 behind : {Vec2(0.03F, 0.12F), Vec2(-0.05F, 0.2F), Vec2(0.08F, 0.1F)}) {
+      CarryDogTo(player, cook->Position() + behind);
+      ASSERT_SOON(player, dog->state != CharacterState::Carry, 1);
+      ASSERT_SOON(player,
+                  dog->state == CharacterState::Move || Character::Apart(dog->Position(), cook->Position()) >= 1, 0.5);
+      ASSERT_SOON(player, dog->state != CharacterState::Move, 10);
+      EXPECT_GE(Character::Apart(dog->Position(), cook->Position()), 1) << behind.x << "," << behind.y;
+    }
   });
 }
 

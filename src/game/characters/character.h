@@ -144,6 +144,9 @@ class Character : public Entity {
   Vec2 NextStand() const;
   // The gap from the place to the nearest other figure of the territory, in clearances, up to 1.
   float RoomAt(Vec2 place) const;
+  // Walks to the left or right of a figure standing at `other`, at its own depth or the other's, if it finds more
+  // room there than where it stands.
+  void StandBeside(Vec2 other);
 
   // Bumping, and places to go back to.
 

@@ -155,6 +155,25 @@ float Character::RoomAt(Vec2 place) const {
   return room;
 }
 
+void Character::StandBeside(Vec2 other) {
+  const Vec2 here = Position();
+  // A step more than a clearance, so that the figure does not cover the other by the rounding of its steps.
+  const float aside = kClearance.x + kStep;
+  Vec2 best = here;
+  float most_room = RoomAt(here);
+  for (const float x : {other.x - aside, other.x + aside}) {
+    for (const float y : {here.y, other.y}) {
+      const Vec2 spot = Utils::Ceil3rd({x, y});
+      const float room = RoomAt(spot);
+      const bool nearer = room == most_room && Distance(here, spot) < Distance(here, best);
+      if ((room <= most_room && !nearer) || !AvailablePos(spot)) continue;
+      best = spot;
+      most_room = room;
+    }
+  }
+  if (best != here) SetStateMove(best);
+}
+
 namespace steps {
 
 void OnMove(Character& figure) {

@@ -67,6 +67,21 @@ void LeaveVilla(Character& dog) {
   dog.m->RemoveCharacter(Ref<Character>(&dog));
 }
 
+// A dog idling where it covers a cook at its plate, or is covered by it.
+bool IdlesAgainst(const Character& figure, const Character& cook) {
+  const bool idles = figure.state == CharacterState::Stay && figure.GetPurpose() == Purpose::None;
+  return &figure != &cook && idles && !figure.node && !figure.furniture_spot && figure.IsEnabled() &&
+         Character::Apart(figure.Position(), cook.Position()) < 1;
+}
+
+// Nothing keeps an idler from the ground before a plate, so the cook who comes to the plate has the idler move over
+// and stand beside it.
+void MakeRoomAtPlate(const Character& cook) {
+  for (const Ref<Character>& figure : cook.territory->characters) {
+    if (IdlesAgainst(*figure, cook)) figure->StandBeside(cook.Position());
+  }
+}
+
 }  // namespace
 
 void Character::ResetParttimerAction(int chara_id) {
@@ -86,6 +101,7 @@ void Character::EatCrepeWorker() {
 }
 
 void steps::OnCooking(Character& dog) {
+  if (IsAtWagon(dog) && dog.territory) MakeRoomAtPlate(dog);
   float& seconds = dog.Record().current_count;
   seconds += Time::kDelta;
   if (seconds < 1) return;

@@ -20,16 +20,8 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int image_width, int image_height)
 
 Atlas::Slot Atlas::Add(const Image& image) {
   Slot slot = Reserve(image.Width(), image.Height());
-  CopyRows(slot, image, 0, image.Height());
+  SDL_UpdateTexture(slot.page->texture.get(), &slot.area, image.Pixels().data(), 4 * image.Width());
   return slot;
-}
-
-int Atlas::CopyRows(const Slot& slot, const Image& image, int first_row, int rows) {
-  rows = std::min(rows, image.Height() - first_row);
-  const SDL_Rect band{slot.area.x, slot.area.y + first_row, image.Width(), rows};
-  const uint32_t* start = image.Pixels().data() + static_cast<ptrdiff_t>(first_row) * image.Width();
-  SDL_UpdateTexture(slot.page->texture.get(), &band, start, 4 * image.Width());
-  return rows;
 }
 
 // A large image gets a page of its own size, which goes as soon as the image is no longer needed.

@@ -38,10 +38,6 @@ class Atlas {
   Atlas(SDL_Renderer* owner, int side, size_t budget_bytes) : renderer(owner), page_side(side), budget(budget_bytes) {}
 
   Slot Add(const Image& image);
-  // A slot for an image that is copied in later, a band of its rows at a time.
-  Slot Reserve(int width, int height);
-  // Copies rows from `first_row` on, at most `rows` of them, and tells how many were copied.
-  static int CopyRows(const Slot& slot, const Image& image, int first_row, int rows);
 
   // Notes that the slot is drawn in this frame.
   void Use(const Slot& slot) {
@@ -57,6 +53,7 @@ class Atlas {
 
  private:
   static size_t Bytes(int width, int height) { return 4 * static_cast<size_t>(width) * static_cast<size_t>(height); }
+  Slot Reserve(int width, int height);
 
   SDL_Renderer* renderer;
   int page_side;

@@ -18,9 +18,6 @@ constexpr size_t kMegabyte = size_t{1} << 20U;
 constexpr auto kRefiningTime = 4ms;
 constexpr auto kPlacingTime = 2ms;
 constexpr size_t kWaitingBytes = 8 * kMegabyte;
-// A larger drawing is copied into its texture a band of this many bytes a frame, since a whole one would take longer
-// than a frame has.
-constexpr size_t kBandBytes = kMegabyte;
 // The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
 constexpr size_t kAheadJobs = 2;
 
@@ -60,9 +57,8 @@ size_t Mixed(size_t seed, std::initializer_list<float> values) {
   return seed;
 }
 
-// Fills in where the raster lies, once it is in its slot.
-void Describe(const Raster& raster, Atlas::Slot slot, Picture& picture) {
-  picture.slot = std::move(slot);
+void Place(const Raster& raster, Atlas& atlas, Picture& picture) {
+  picture.slot = atlas.Add(raster.image);
   const SDL_Rect& area = picture.slot.area;
   const Vec2 texel(1 / static_cast<float>(picture.slot.page->width), 1 / static_cast<float>(picture.slot.page->height));
   picture.size = raster.size;
@@ -74,8 +70,6 @@ void Describe(const Raster& raster, Atlas::Slot slot, Picture& picture) {
       texel;
   picture.uv_per_unit = raster.pixels_per_unit * texel * Vec2(1, -1);
 }
-
-void Place(const Raster& raster, Atlas& atlas, Picture& picture) { Describe(raster, atlas.Add(raster.image), picture); }
 
 }  // namespace
 
@@ -217,59 +211,36 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
   return sprite && IsScenery(sprite.Source(), density) ? density : density * Oversampling(plain_density);
 }
 
-// Copying pictures into textures takes time as well, so a frame takes in a few and leaves the rest to the next.
+// Copying pictures into textures takes time as well, so a frame takes in a few and leaves the rest to the next. A
+// drawing that a still has made meanwhile is not kept twice. One that failed is kept without a slot, and so left out.
 void PictureCache::TakeDrawn() {
   std::ranges::move(raster_threads.TakeDone(), std::back_inserter(drawn));
   const Clock::time_point start = Clock::now();
-  while (!drawn.empty() && Clock::now() - start < kPlacingTime && TakeIn(drawn.front())) drawn.pop_front();
+  for (; !drawn.empty() && Clock::now() - start < kPlacingTime; drawn.pop_front()) {
+    RasterThreads::Done& done = drawn.front();
+    const RasterThreads::Job& job = done.job;
+    drawing_later.erase(job.sprite.Source().number);
+    Variants& variants = VariantsOf(job.sprite);
+    const Picture* nearest = Nearest(variants, job.density, job.effect);
+    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) continue;
+    Picture& picture = variants.emplace_back();
+    picture.density = job.density;
+    picture.effect = job.effect;
+    Guarded(
+        [&] {
+          if (!done.problem.empty()) job.sprite.Source().shape.node->place.Fail(done.problem);
+          Place(done.raster, sprite_atlas, picture);
+        },
+        [&] { return job.sprite.Name(); });
+  }
   // When frames are few, those that wait are let go beyond a limit, to be drawn again if a frame still wants them.
   size_t waiting = 0;
   std::erase_if(drawn, [&](const RasterThreads::Done& done) {
     waiting += done.raster.image.Pixels().size_bytes();
-    if (waiting <= kWaitingBytes || (placing && &done == &drawn.front())) return false;
+    if (waiting <= kWaitingBytes) return false;
     drawing_later.erase(done.job.sprite.Source().number);
     return true;
   });
-}
-
-// Tells whether the drawing is done with, or has only had a band copied. A drawing that a still has made meanwhile is
-// not kept twice. One that failed is kept without a slot, and so left out. A slot whose page has gone before it was
-// filled is given up, and the drawing made again when a frame wants it.
-bool PictureCache::TakeIn(const RasterThreads::Done& done) {
-  const RasterThreads::Job& job = done.job;
-  const Image& image = done.raster.image;
-  Variants& variants = VariantsOf(job.sprite);
-  if (!placing) {
-    const Picture* nearest = Nearest(variants, job.density, job.effect);
-    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) {
-      drawing_later.erase(job.sprite.Source().number);
-      return true;
-    }
-    if (done.problem.empty() && image.Pixels().size_bytes() > kBandBytes) {
-      Guarded([&] { placing = sprite_atlas.Reserve(image.Width(), image.Height()); },
-              [&] { return job.sprite.Name(); });
-      rows_placed = 0;
-    }
-  }
-  if (placing && !placing->page->texture) placing.reset();
-  if (placing && rows_placed < image.Height()) {
-    sprite_atlas.Use(*placing);
-    const int band = std::max(1, static_cast<int>(kBandBytes / (4 * static_cast<size_t>(image.Width()))));
-    rows_placed += Atlas::CopyRows(*placing, image, rows_placed, band);
-    if (rows_placed < image.Height()) return false;
-  }
-  drawing_later.erase(job.sprite.Source().number);
-  Picture& picture = variants.emplace_back();
-  picture.density = job.density;
-  picture.effect = job.effect;
-  Guarded(
-      [&] {
-        if (!done.problem.empty()) job.sprite.Source().shape.node->place.Fail(done.problem);
-        placing ? Describe(done.raster, *std::exchange(placing, std::nullopt), picture)
-                : Place(done.raster, sprite_atlas, picture);
-      },
-      [&] { return job.sprite.Name(); });
-  return true;
 }
 
 void PictureCache::ForgetDropped() {

@@ -78,7 +78,6 @@ class PictureCache {
   Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
   Vec2 FineDensity(Sprite sprite, Vec2 density) const;
   void TakeDrawn();
-  bool TakeIn(const RasterThreads::Done& done);
   void ForgetDropped();
 
   // Texts have an atlas of their own: counters fill it with pictures that are never shown again.
@@ -102,9 +101,6 @@ class PictureCache {
   std::unordered_set<size_t> drawing_later;
   // What they have drawn and no frame has taken in yet.
   std::deque<RasterThreads::Done> drawn;
-  // The slot into which the first of them is being copied, and how far.
-  std::optional<Atlas::Slot> placing;
-  int rows_placed = 0;
   RasterThreads raster_threads;
 };
 

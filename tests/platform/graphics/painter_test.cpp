@@ -187,35 +187,5 @@ TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {
   EXPECT_TRUE(AreAlike(still.At(187, 333), Named("jam") * AmbientTint()));
 }
 
-// A drawing too large to copy into its texture in one frame shows only once it is whole, to its last row.
-TEST_F(PainterTest, ALiveFrameShowsALargeDrawingOnlyWhenItIsWhole) {
-  Object::Create("Camera")->Add<Camera>();
-  const HiddenWindow window({375, 667});
-  Painter painter(window.Renderer());
-  const Ref<SpriteRenderer> disc = Object::Create("Disc")->Add<SpriteRenderer>();
-  disc->sprite = Sprite::Find("samples/shapes#disc.denim");
-  disc->Owner()->scale = {8, 8};
-  const auto live_frame = [&] {
-    painter.Paint(Haste::Live);
-    std::array<uint32_t, 2> pixels{};
-    for (const int y : {333, 470}) {
-      const SDL_Rect spot{187, y, 1, 1};
-      SDL_RenderReadPixels(window.Renderer(), &spot, SDL_PIXELFORMAT_ARGB8888, &pixels[y == 470], sizeof(uint32_t));
-    }
-    return pixels;
-  };
-  std::array<uint32_t, 2> first = live_frame();
-  int frames = 1;
-  for (; frames < 5000 && painter.Pictures().IsDrawing(); ++frames) {
-    const std::array<uint32_t, 2> seen = live_frame();
-    EXPECT_EQ(seen[0] == first[0], seen[1] == first[1]) << "a part shown in frame " << frames;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_LT(frames, 5000) << "the drawing never came";
-  const std::array<uint32_t, 2> whole = live_frame();
-  EXPECT_NE(whole[0], first[0]);
-  EXPECT_EQ(whole[0], whole[1]);
-}
-
 }  // namespace
 }  // namespace kobalune

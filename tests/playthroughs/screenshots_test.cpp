@@ -59,7 +59,11 @@ TEST_F(DISABLED_Screenshots, Kitchen) {
 
 TEST_F(DISABLED_Screenshots, Harbor) {
   options.settings["MAIN_AREA"] = int{Area::HARBOR};
-  TakeAfter("harbor", WaitForBaking);
+  // A little later than the others, when the greeting at the counter has been spoken whole.
+  TakeAfter("harbor", [](Player& player) {
+    WaitForBaking(player);
+    player.Wait(1.5);
+  });
 }
 
 TEST_F(DISABLED_Screenshots, SpaAtNight) {

@@ -23,8 +23,8 @@ std::atomic<int64_t> allocations = 0;
   return memory;
 }
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}  // NOLINT(cppcoreguidelines-no-malloc)
+  std::free(memory);  // NOLINT(cppcoreguidelines-no-malloc)
+}
 [[gnu::noinline]] void operator delete(void* memory, size_t /*bytes*/) noexcept {
   std::free(memory);  // NOLINT(cppcoreguidelines-no-malloc)
 }

@@ -66,7 +66,7 @@ TEST_P(PainterAtSize, ShowsEachKindOfThing) {
   const Color ground = Named("meadow");
   const Color denim = Named("denim");
   const struct {
-    const char* what;
+    const char* what = "";
     Vec2 point;
     Color color;
   } spots[] = {

@@ -64,14 +64,21 @@ TEST_P(WagonInWindow, TheDogIsCarriedAboutAndNoWayOutIsInSight) {
   });
 }
 
+// Taps the main dog, and waits until its bar has slid in.
+bool OpenMainDogBar(Player& player) {
+  player.Tap(Manager::instance->main_dog->Owner());
+  return player.WaitUntil(
+      [] {
+        return UI::CurrentUIBottomContents() == BottomType::MainStatus && UI::GetUiBottomNextType() == BottomType::None;
+      },
+      3);
+}
+
 TEST_P(WagonInWindow, TheBottomBarReachesBothSides) {
   options.size = GetParam();
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    player.Tap(Manager::instance->main_dog->Owner());
-    ASSERT_SOON(
-        player,
-        UI::CurrentUIBottomContents() == BottomType::MainStatus && UI::GetUiBottomNextType() == BottomType::None, 3);
+    ASSERT_TRUE(OpenMainDogBar(player));
     const Ref<Object> face = UI::GetUIBottomContents()->Owner()->Child("bg");
     const float half = face->Get<SpriteRenderer>()->size.x / 2;
     EXPECT_LE(UI::GetUICamera()->WorldToScreen(face->ToWorld({-half, 0})).x, 0);
@@ -85,10 +92,7 @@ TEST_P(WagonInWindow, ThePastimeButtonsKeepToTheRightSide) {
   options.size = GetParam();
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    player.Tap(Manager::instance->main_dog->Owner());
-    ASSERT_SOON(
-        player,
-        UI::CurrentUIBottomContents() == BottomType::MainStatus && UI::GetUiBottomNextType() == BottomType::None, 3);
+    ASSERT_TRUE(OpenMainDogBar(player));
     const Ref<Object> bar = UI::GetUIBottomContents()->Owner();
     const Ref<Camera> camera = UI::GetUICamera();
     const float right = camera->ScreenToWorld({player.window_size.x, 0}).x;

@@ -9,6 +9,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 stored() { sqlite3 -readonly -cmd ".timeout 2000" "$data/save.db" "SELECT value FROM settings WHERE key = '$1'" 2>/dev/null || true; }
 click() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 
+# Under a full machine the new server may take a moment to answer.
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/kobalune" --data-dir "$data" --size 375x667 &
 game=$!
 

@@ -24,6 +24,11 @@ std::vector<Sprite>& Named() {
   return named;
 }
 
+Foresight& Foreseen() {
+  static Foresight foreseen;
+  return foreseen;
+}
+
 std::array<float, 4> FourNumbers(const XmlNode& node, std::string_view attribute) {
   const std::vector<std::string_view> words = Words(node.Require(attribute));
   std::array<float, 4> numbers{};
@@ -113,5 +118,13 @@ const SpriteSource& Sprite::Source() const {
 }
 
 const std::vector<Sprite>& NamedSprites() { return Named(); }
+
+const Foresight& LastForesight() { return Foreseen(); }
+
+void Foresee(std::vector<Sprite> sprites) {
+  Foresight& foreseen = Foreseen();
+  ++foreseen.number;
+  foreseen.sprites = std::move(sprites);
+}
 
 }  // namespace kobalune

@@ -36,4 +36,12 @@ struct SpriteSource {
 // Every sprite that has been named so far, by number.
 const std::vector<Sprite>& NamedSprites();
 
+// The sprites that a scene on its way starts with, as last foreseen, and how many foresights there have been.
+struct Foresight {
+  int number = 0;
+  std::vector<Sprite> sprites;
+};
+const Foresight& LastForesight();
+void Foresee(std::vector<Sprite> sprites);
+
 }  // namespace kobalune

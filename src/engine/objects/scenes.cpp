@@ -1,6 +1,8 @@
 #include "engine/objects/scenes.h"
 
-#include "engine/art/sprite.h"
+#include <algorithm>
+
+#include "engine/art/sprite_source.h"
 #include "engine/content/assembly.h"
 #include "engine/content/template.h"
 #include "engine/core/fault.h"
@@ -34,30 +36,30 @@ List<Ref<Object>> Release(const Assembly& assembly) {
   return objects;
 }
 
-void NameSprites(const Blueprint& blueprint, bool follow_templates);
+void NameSprites(const Blueprint& blueprint, bool follow_templates, std::vector<Sprite>& named);
 
 // A template that needs arguments is left alone: only the code that builds it knows them.
-void NameSpritesOfTemplate(std::string_view path) {
+void NameSpritesOfTemplate(std::string_view path, std::vector<Sprite>& named) {
   try {
-    NameSprites(Blueprint::OfTemplate(path), false);
+    NameSprites(Blueprint::OfTemplate(path), false, named);
   } catch (const ContentError&) {
   }
 }
 
 // The sprites that fields name, of the objects that are active from the start, and those of the templates that fields
 // name, which the scene is likely to build as it sets up.
-void NameSprites(const Blueprint& blueprint, bool follow_templates) {
+void NameSprites(const Blueprint& blueprint, bool follow_templates, std::vector<Sprite>& named) {
   if (!blueprint.active) return;
   for (const XmlNode& component : blueprint.components) {
     for (const XmlAttribute& attribute : component.attributes) {
       if (Sprite::Exists(attribute.value)) {
-        Sprite::Find(attribute.value);
+        named.push_back(Sprite::Find(attribute.value));
       } else if (follow_templates && Template::Exists(attribute.value)) {
-        NameSpritesOfTemplate(attribute.value);
+        NameSpritesOfTemplate(attribute.value, named);
       }
     }
   }
-  for (const Blueprint& child : blueprint.children) NameSprites(child, follow_templates);
+  for (const Blueprint& child : blueprint.children) NameSprites(child, follow_templates, named);
 }
 
 int IdOf(std::string_view name) {
@@ -111,7 +113,13 @@ List<Ref<Object>> Scenes::RootsOf(std::string_view name) {
 
 List<Ref<Object>> Scenes::BuildDormant(std::string_view name) { return Release(Assembly(BlueprintOf(name), nullptr)); }
 
-void Scenes::Foresee(std::string_view name) { NameSprites(BlueprintOf(name), true); }
+void Scenes::Foresee(std::string_view name) {
+  std::vector<Sprite> named;
+  NameSprites(BlueprintOf(name), true, named);
+  std::ranges::sort(named, {}, [](Sprite sprite) { return sprite.Source().number; });
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  kobalune::Foresee(std::move(named));
+}
 
 int Scenes::Newest() { return loaded.empty() ? 0 : loaded.back().id; }
 

@@ -91,6 +91,7 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   if (sprite_atlas.NextFrame()) ForgetDropped();
   if (text_atlas.NextFrame()) ForgetDropped();
   TakeDrawn();
+  KeepForeseen();
 }
 
 const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
@@ -117,16 +118,37 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
   return *picture;
 }
 
+// The coming scene's drawings go first, whatever their size and however full the atlas is, the largest first so
+// that no thread is left with a long one at the end.
 void PictureCache::DrawAhead() {
+  if (LastForesight().number != foresight) {
+    foresight = LastForesight().number;
+    coming.clear();
+    std::ranges::copy_if(LastForesight().sprites, std::back_inserter(coming),
+                         [](Sprite sprite) { return !sprite.Source().text; });
+    std::ranges::sort(coming, {}, [](Sprite sprite) { return sprite.Source().size->x * sprite.Source().size->y; });
+  }
   const std::vector<Sprite>& named = NamedSprites();
   ahead.insert(ahead.end(), named.begin() + static_cast<ptrdiff_t>(sprites_seen), named.end());
   sprites_seen = named.size();
 
   const Vec2 density(plain_density, plain_density);
+  for (; !coming.empty() && raster_threads.Waiting() < kAheadJobs; coming.pop_back()) {
+    if (VariantsOf(coming.back()).empty()) DrawLater(coming.back(), density, nullptr, false);
+  }
   for (; !ahead.empty() && raster_threads.Waiting() < kAheadJobs && !sprite_atlas.IsHalfFull(); ahead.pop_back()) {
     const Sprite sprite = ahead.back();
     if (VariantsOf(sprite).empty() && !sprite.Source().text && !IsScenery(sprite.Source(), density)) {
       DrawLater(sprite, density, nullptr, false);
+    }
+  }
+}
+
+// What is drawn for the scene on its way stays, as if on screen, even while the old scene still fills the atlas.
+void PictureCache::KeepForeseen() {
+  for (const Sprite sprite : LastForesight().sprites) {
+    for (const Picture& picture : VariantsOf(sprite)) {
+      if (picture.slot.page) sprite_atlas.Use(picture.slot);
     }
   }
 }

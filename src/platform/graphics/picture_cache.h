@@ -50,7 +50,8 @@ class PictureCache {
   // until the next call.
   const Picture& Get(const DrawItem& item, Vec2 density);
 
-  // Hands the raster threads sprites that content has named but no frame has shown yet, the latest first.
+  // Hands the raster threads sprites that content has named but no frame has shown yet: those of the scene on its way
+  // first, then the latest named.
   void DrawAhead();
 
   // Whether the raster threads are still at work on pictures that frames have missed or may soon need.
@@ -78,6 +79,7 @@ class PictureCache {
   Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
   Vec2 FineDensity(Sprite sprite, Vec2 density) const;
   void TakeDrawn();
+  void KeepForeseen();
   void ForgetDropped();
 
   // Texts have an atlas of their own: counters fill it with pictures that are never shown again.
@@ -96,6 +98,9 @@ class PictureCache {
 
   std::vector<Sprite> ahead;
   size_t sprites_seen = 0;
+  // The drawings of the scene on its way that are still to be handed out, and the foresight they come from.
+  std::vector<Sprite> coming;
+  int foresight = 0;
 
   // The numbers of the sprites on which the raster threads work, which get no second job meanwhile.
   std::unordered_set<size_t> drawing_later;

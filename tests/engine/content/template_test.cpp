@@ -94,9 +94,7 @@ TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothin
     </scene>)");
   Scenes::Foresee("scratch_foreseen");
   std::vector<std::string> named;
-  for (const Sprite sprite : NamedSprites()) {
-    if (sprite.Name().ends_with(".foreseen")) named.push_back(sprite.Name());
-  }
+  for (const Sprite sprite : LastForesight().sprites) named.push_back(sprite.Name());
   EXPECT_THAT(named, testing::UnorderedElementsAre("samples/shapes#square.foreseen", "samples/shapes#disc.foreseen",
                                                    "samples/shapes#flag.foreseen"));
   EXPECT_THAT(Object::Roots(), testing::IsEmpty());

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/art/palette.h"
+#include "engine/art/sprite_source.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/text_renderer.h"
@@ -185,6 +186,32 @@ TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {
   disc->sprite = Sprite::Find("samples/shapes#disc.jam");
   const Image still = painter.Capture();
   EXPECT_TRUE(AreAlike(still.At(187, 333), Named("jam") * AmbientTint()));
+}
+
+// The drawings of a scene on its way are made while the old scene is shown, however much of the atlas that takes, so
+// that the new one is whole in its first frame.
+TEST_F(PainterTest, AForeseenDrawingIsReadyWhenItFirstShows) {
+  Object::Create("Camera")->Add<Camera>();
+  const HiddenWindow window({375, 667});
+  Painter painter(window.Renderer());
+  const Ref<Object> backdrop = Object::Create("Backdrop");
+  backdrop->Add<SpriteRenderer>()->sprite = Sprite::Find("samples/shapes#square.milk");
+  backdrop->scale = {60, 60};
+  painter.Capture();
+  ASSERT_GT(painter.Pictures().HeldBytes(), 20U << 20U);
+
+  const Sprite coming = Sprite::Find("samples/shapes#disc.denim");
+  Foresee({coming});
+  painter.Paint(Haste::Live);
+  painter.Pictures().DrawAhead();
+  EXPECT_TRUE(painter.Pictures().IsDrawing());
+  for (int frames = 0; frames < 5000 && painter.Pictures().IsDrawing(); ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    painter.Paint(Haste::Live);
+  }
+  Object::Create("Disc")->Add<SpriteRenderer>()->sprite = coming;
+  painter.Paint(Haste::Live);
+  EXPECT_FALSE(painter.Pictures().MissedAny());
 }
 
 }  // namespace

@@ -132,10 +132,11 @@ KOBALUNE_MEASURE(Replay) {
            })}};
 }
 
-// Eight hours in 200 visits, with a frame drawn every few seconds. Growth counts from the end of the first two hours,
-// by when every place has been seen by day and by night.
+// Eight hours with 200 changes of scene, and a frame drawn every few seconds. Growth counts from the end of the first
+// two hours, by when every place has been seen by day and by night.
 KOBALUNE_MEASURE(Memory) {
-  constexpr int kVisits = 200;
+  constexpr int kSceneChanges = 200;
+  constexpr int kVisits = kSceneChanges + 1;
   constexpr int kLooksAVisit = 6;
   constexpr double kSecondsBetweenLooks = 8.0 * 3600 / kVisits / kLooksAVisit;
   const BusySave save;

@@ -17,7 +17,6 @@ constexpr size_t kMegabyte = size_t{1} << 20U;
 // Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
 constexpr auto kRefiningTime = 4ms;
 constexpr auto kPlacingTime = 2ms;
-constexpr size_t kWaitingBytes = 8 * kMegabyte;
 // The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
 constexpr size_t kAheadJobs = 2;
 
@@ -236,11 +235,11 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
 // Copying pictures into textures takes time as well, so a frame takes in a few and leaves the rest to the next. A
 // drawing that a still has made meanwhile is not kept twice. One that failed is kept without a slot, and so left out.
 void PictureCache::TakeDrawn() {
-  std::ranges::move(raster_threads.TakeDone(), std::back_inserter(drawn));
   const Clock::time_point start = Clock::now();
-  for (; !drawn.empty() && Clock::now() - start < kPlacingTime; drawn.pop_front()) {
-    RasterThreads::Done& done = drawn.front();
-    const RasterThreads::Job& job = done.job;
+  while (Clock::now() - start < kPlacingTime) {
+    const std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
+    if (!done) return;
+    const RasterThreads::Job& job = done->job;
     drawing_later.erase(job.sprite.Source().number);
     Variants& variants = VariantsOf(job.sprite);
     const Picture* nearest = Nearest(variants, job.density, job.effect);
@@ -250,19 +249,11 @@ void PictureCache::TakeDrawn() {
     picture.effect = job.effect;
     Guarded(
         [&] {
-          if (!done.problem.empty()) job.sprite.Source().shape.node->place.Fail(done.problem);
-          Place(done.raster, sprite_atlas, picture);
+          if (!done->problem.empty()) job.sprite.Source().shape.node->place.Fail(done->problem);
+          Place(done->raster, sprite_atlas, picture);
         },
         [&] { return job.sprite.Name(); });
   }
-  // When frames are few, those that wait are let go beyond a limit, to be drawn again if a frame still wants them.
-  size_t waiting = 0;
-  std::erase_if(drawn, [&](const RasterThreads::Done& done) {
-    waiting += done.raster.image.Pixels().size_bytes();
-    if (waiting <= kWaitingBytes) return false;
-    drawing_later.erase(done.job.sprite.Source().number);
-    return true;
-  });
 }
 
 void PictureCache::ForgetDropped() {

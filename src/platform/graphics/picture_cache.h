@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -104,8 +103,6 @@ class PictureCache {
 
   // The numbers of the sprites on which the raster threads work, which get no second job meanwhile.
   std::unordered_set<size_t> drawing_later;
-  // What they have drawn and no frame has taken in yet.
-  std::deque<RasterThreads::Done> drawn;
   RasterThreads raster_threads;
 };
 

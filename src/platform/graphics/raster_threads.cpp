@@ -5,6 +5,8 @@
 namespace kobalune {
 namespace {
 
+constexpr size_t kHeldBytes = size_t{8} << 20U;
+
 RasterThreads::Done Render(RasterThreads::Job job) {
   std::string problem;
   try {
@@ -15,6 +17,8 @@ RasterThreads::Done Render(RasterThreads::Job job) {
     return {std::move(job), Raster({1, 1}, 0, {1, 1}), fault.what()};
   }
 }
+
+size_t BytesOf(const RasterThreads::Done& done) { return done.raster.image.Pixels().size_bytes(); }
 
 }  // namespace
 
@@ -34,9 +38,19 @@ void RasterThreads::Add(Job job, bool urgent) {
   woken.notify_one();
 }
 
-std::vector<RasterThreads::Done> RasterThreads::TakeDone() {
-  const std::scoped_lock lock(mutex);
-  return std::exchange(done, {});
+std::optional<RasterThreads::Done> RasterThreads::TakeDone() {
+  std::optional<Done> taken;
+  bool made_room = false;
+  {
+    const std::scoped_lock lock(mutex);
+    if (done.empty()) return taken;
+    taken = std::move(done.front());
+    done.pop_front();
+    made_room = done_bytes >= kHeldBytes;
+    done_bytes -= BytesOf(*taken);
+  }
+  if (made_room) woken.notify_all();
+  return taken;
 }
 
 size_t RasterThreads::Waiting() const {
@@ -44,14 +58,17 @@ size_t RasterThreads::Waiting() const {
   return jobs.size();
 }
 
+bool RasterThreads::CanWork() const { return !jobs.empty() && done_bytes < kHeldBytes; }
+
 void RasterThreads::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
-  while (woken.wait(lock, stop, [this] { return !jobs.empty(); })) {
+  while (woken.wait(lock, stop, [this] { return CanWork(); })) {
     Job job = std::move(jobs.front());
     jobs.pop_front();
     lock.unlock();
     Done finished = Render(std::move(job));
     lock.lock();
+    done_bytes += BytesOf(finished);
     done.push_back(std::move(finished));
   }
 }

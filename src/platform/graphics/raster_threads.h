@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 namespace kobalune {
 
-// Turns drawings into pixels on threads of its own, so that no frame waits for a large one.
+// Turns drawings into pixels on threads of its own, so that no frame waits for a large one. Finished pixels wait to be
+// taken only up to a few megabytes: beyond that the threads rest, so that frames that come seldom or take in little
+// do not pile up pictures that they will not place for a long time.
 class RasterThreads {
  public:
   struct Job {
@@ -32,16 +35,19 @@ class RasterThreads {
 
   // Urgent jobs, which a frame is missing, go before those drawn ahead.
   void Add(Job job, bool urgent);
-  std::vector<Done> TakeDone();
+  // The drawing finished first, if any.
+  std::optional<Done> TakeDone();
   size_t Waiting() const;
 
  private:
   void Work(const std::stop_token& stop);
+  bool CanWork() const;
 
   mutable std::mutex mutex;
   std::condition_variable_any woken;
   std::deque<Job> jobs;
-  std::vector<Done> done;
+  std::deque<Done> done;
+  size_t done_bytes = 0;
   // Last, so that they stop before what they work on goes.
   std::vector<std::jthread> threads;
 };

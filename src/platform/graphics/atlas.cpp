@@ -20,8 +20,14 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int image_width, int image_height)
 
 Atlas::Slot Atlas::Add(const Image& image) {
   Slot slot = Reserve(image.Width(), image.Height());
-  SDL_UpdateTexture(slot.page->texture.get(), &slot.area, image.Pixels().data(), 4 * image.Width());
+  Copy(slot, image, 0, image.Height());
   return slot;
+}
+
+void Atlas::Copy(const Slot& slot, const Image& image, int first_row, int rows) {
+  const SDL_Rect band{slot.area.x, slot.area.y + first_row, slot.area.w, rows};
+  const uint32_t* pixels = image.Pixels().data() + static_cast<ptrdiff_t>(first_row) * image.Width();
+  SDL_UpdateTexture(slot.page->texture.get(), &band, pixels, 4 * image.Width());
 }
 
 // A large image gets a page of its own size, which goes as soon as the image is no longer needed.

@@ -38,6 +38,9 @@ class Atlas {
   Atlas(SDL_Renderer* owner, int side, size_t budget_bytes) : renderer(owner), page_side(side), budget(budget_bytes) {}
 
   Slot Add(const Image& image);
+  // Room for an image whose pixels come later, all at once or a band of rows at a time.
+  Slot Reserve(int width, int height);
+  void Copy(const Slot& slot, const Image& image, int first_row, int rows);
 
   // Notes that the slot is drawn in this frame.
   void Use(const Slot& slot) {
@@ -53,7 +56,6 @@ class Atlas {
 
  private:
   static size_t Bytes(int width, int height) { return 4 * static_cast<size_t>(width) * static_cast<size_t>(height); }
-  Slot Reserve(int width, int height);
 
   SDL_Renderer* renderer;
   int page_side;

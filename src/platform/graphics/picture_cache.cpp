@@ -17,6 +17,8 @@ constexpr size_t kMegabyte = size_t{1} << 20U;
 // Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
 constexpr auto kRefiningTime = 4ms;
 constexpr auto kPlacingTime = 2ms;
+// A large picture is copied into its texture in bands of about this many bytes, so that it spreads over frames.
+constexpr int kBandBytes = 256 * 1024;
 // The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
 constexpr size_t kAheadJobs = 2;
 
@@ -56,8 +58,9 @@ size_t Mixed(size_t seed, std::initializer_list<float> values) {
   return seed;
 }
 
-void Place(const Raster& raster, Atlas& atlas, Picture& picture) {
-  picture.slot = atlas.Add(raster.image);
+// Where the raster's pixels lie in their slot.
+void Fit(const Raster& raster, Atlas::Slot slot, Picture& picture) {
+  picture.slot = std::move(slot);
   const SDL_Rect& area = picture.slot.area;
   const Vec2 texel(1 / static_cast<float>(picture.slot.page->width), 1 / static_cast<float>(picture.slot.page->height));
   picture.size = raster.size;
@@ -221,7 +224,8 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
       [&] {
         Raster raster = text != nullptr ? RasterizeText(*text, fine, spare) : RasterizeDrawing(sprite, fine, spare);
         if (effect != nullptr) ApplyEffect(*effect, raster);
-        Place(raster, sprite ? sprite_atlas : text_atlas, picture);
+        Atlas& atlas = sprite ? sprite_atlas : text_atlas;
+        Fit(raster, atlas.Add(raster.image), picture);
       },
       [&] { return sprite ? sprite.Name() : text->words; });
   time_spent += Clock::now() - start;
@@ -232,28 +236,54 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
   return sprite && IsScenery(sprite.Source(), density) ? density : density * Oversampling(plain_density);
 }
 
-// Copying pictures into textures takes time as well, so a frame takes in a few and leaves the rest to the next. A
-// drawing that a still has made meanwhile is not kept twice. One that failed is kept without a slot, and so left out.
+// Copying pictures into textures takes time as well, so a frame copies for a while and leaves the rest to the next.
 void PictureCache::TakeDrawn() {
   const Clock::time_point start = Clock::now();
   while (Clock::now() - start < kPlacingTime) {
-    const std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
-    if (!done) return;
-    const RasterThreads::Job& job = done->job;
-    drawing_later.erase(job.sprite.Source().number);
-    Variants& variants = VariantsOf(job.sprite);
-    const Picture* nearest = Nearest(variants, job.density, job.effect);
-    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) continue;
-    Picture& picture = variants.emplace_back();
-    picture.density = job.density;
-    picture.effect = job.effect;
+    if (!arriving) {
+      std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
+      if (!done) return;
+      arriving = Arrival{std::move(*done)};
+    }
+    if (CopyBand(*arriving)) arriving.reset();
+  }
+}
+
+// Copies the next band of rows, and tells whether the drawing is done with. It shows only once it is whole. One that a
+// still has made meanwhile is not kept twice, and one whose page has gone before it was whole is let go. One that
+// failed is kept without a slot, and so left out.
+bool PictureCache::CopyBand(Arrival& arrival) {
+  const RasterThreads::Job& job = arrival.done.job;
+  const Image& image = arrival.done.raster.image;
+  if (arrival.rows_copied == 0) {
+    const Picture* nearest = Nearest(VariantsOf(job.sprite), job.density, job.effect);
+    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) return Settle(arrival, false);
     Guarded(
         [&] {
-          if (!done->problem.empty()) job.sprite.Source().shape.node->place.Fail(done->problem);
-          Place(done->raster, sprite_atlas, picture);
+          if (!arrival.done.problem.empty()) job.sprite.Source().shape.node->place.Fail(arrival.done.problem);
+          arrival.slot = sprite_atlas.Reserve(image.Width(), image.Height());
         },
         [&] { return job.sprite.Name(); });
+    if (!arrival.slot.page) return Settle(arrival, true);
   }
+  if (!arrival.slot.page->texture) return Settle(arrival, false);
+  const int rows = std::min(image.Height() - arrival.rows_copied, std::max(1, kBandBytes / (4 * image.Width())));
+  sprite_atlas.Copy(arrival.slot, image, arrival.rows_copied, rows);
+  sprite_atlas.Use(arrival.slot);
+  arrival.rows_copied += rows;
+  return arrival.rows_copied == image.Height() && Settle(arrival, true);
+}
+
+// Ends the drawing's wait, and keeps its picture if asked.
+bool PictureCache::Settle(const Arrival& arrival, bool keep) {
+  const RasterThreads::Job& job = arrival.done.job;
+  drawing_later.erase(job.sprite.Source().number);
+  if (!keep) return true;
+  Picture& picture = VariantsOf(job.sprite).emplace_back();
+  picture.density = job.density;
+  picture.effect = job.effect;
+  if (arrival.slot.page) Fit(arrival.done.raster, arrival.slot, picture);
+  return true;
 }
 
 void PictureCache::ForgetDropped() {

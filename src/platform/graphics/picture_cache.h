@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -64,6 +65,13 @@ class PictureCache {
   using Clock = std::chrono::steady_clock;
   using Variants = std::vector<Picture>;
 
+  // A drawing from the raster threads on its way into the atlas.
+  struct Arrival {
+    RasterThreads::Done done;
+    Atlas::Slot slot;
+    int rows_copied = 0;
+  };
+
   struct TextEntry {
     StyledText text;
     Variants variants;
@@ -78,6 +86,8 @@ class PictureCache {
   Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
   Vec2 FineDensity(Sprite sprite, Vec2 density) const;
   void TakeDrawn();
+  bool CopyBand(Arrival& arrival);
+  bool Settle(const Arrival& arrival, bool keep);
   void KeepForeseen();
   void ForgetDropped();
 
@@ -103,6 +113,8 @@ class PictureCache {
 
   // The numbers of the sprites on which the raster threads work, which get no second job meanwhile.
   std::unordered_set<size_t> drawing_later;
+  // A drawing that they have finished, on its way into the atlas.
+  std::optional<Arrival> arriving;
   RasterThreads raster_threads;
 };
 

@@ -86,8 +86,19 @@ void Painter::FitToOutput() {
   if (RoundToInt(size.x) == width && RoundToInt(size.y) == height) return;
   width = RoundToInt(size.x);
   height = RoundToInt(size.y);
+  // A driver without a graphics card takes milliseconds to make a sheet, so the stencil and the first layer are made
+  // with the output, rather than in the frame that first shows a mask.
   stencil.reset();
   layers.clear();
+  if (width == 0 || height == 0) return;
+  stencil = NewSheet();
+  layers.emplace_back().sheet = NewSheet();
+}
+
+SdlPtr<SDL_Texture> Painter::NewSheet() {
+  SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeNearest);
+  return sheet;
 }
 
 // Only the pixels that both the items and the masks reach need a layer. Elsewhere the items show whole outside the
@@ -147,10 +158,7 @@ void Painter::PaintPass(const DrawPass& pass) {
 
 // Leaves the sheet as the renderer's target, with nothing but the quads in `area`.
 void Painter::PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area) {
-  if (!sheet) {
-    sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
-    SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeNearest);
-  }
+  if (!sheet) sheet = NewSheet();
   SDL_SetRenderTarget(renderer, sheet.get());
   SDL_RenderSetClipRect(renderer, &area);
   SetColor({0, 0, 0, 0});

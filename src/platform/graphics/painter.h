@@ -45,6 +45,7 @@ class Painter {
   };
 
   void FitToOutput();
+  SdlPtr<SDL_Texture> NewSheet();
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
   void PaintAside(Aside& aside);
   SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);

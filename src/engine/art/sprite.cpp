@@ -125,6 +125,9 @@ void Foresee(std::vector<Sprite> sprites) {
   Foresight& foreseen = Foreseen();
   ++foreseen.number;
   foreseen.sprites = std::move(sprites);
+  foreseen.built = false;
 }
+
+void NoteForeseenBuilt() { Foreseen().built = true; }
 
 }  // namespace kobalune

@@ -40,8 +40,11 @@ const std::vector<Sprite>& NamedSprites();
 struct Foresight {
   int number = 0;
   std::vector<Sprite> sprites;
+  // Whether that scene has been built since.
+  bool built = false;
 };
 const Foresight& LastForesight();
 void Foresee(std::vector<Sprite> sprites);
+void NoteForeseenBuilt();
 
 }  // namespace kobalune

@@ -21,6 +21,7 @@ List<Scene> loaded;
 List<Scene> requests;
 int last_requested = 0;
 int last_done = 0;
+std::string foreseen;
 
 const Blueprint& BlueprintOf(std::string_view name) {
   static NameMap<Blueprint> blueprints;
@@ -75,6 +76,7 @@ void LoadNow(const Scene& scene) {
   const Assembly assembly(blueprint, nullptr);
   Release(assembly);
   assembly.Awaken();
+  if (scene.name == foreseen) NoteForeseenBuilt();
 }
 
 void UnloadNow(std::string_view name) {
@@ -114,6 +116,7 @@ List<Ref<Object>> Scenes::RootsOf(std::string_view name) {
 List<Ref<Object>> Scenes::BuildDormant(std::string_view name) { return Release(Assembly(BlueprintOf(name), nullptr)); }
 
 void Scenes::Foresee(std::string_view name) {
+  foreseen = name;
   std::vector<Sprite> named;
   NameSprites(BlueprintOf(name), true, named);
   std::ranges::sort(named, {}, [](Sprite sprite) { return sprite.Source().number; });

@@ -17,6 +17,8 @@ constexpr size_t kMegabyte = size_t{1} << 20U;
 // Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
 constexpr auto kRefiningTime = 4ms;
 constexpr auto kPlacingTime = 2ms;
+// While tiles cover a change of scene, a frame can spare more, and the new scene shows whole the sooner.
+constexpr auto kSceneChangePlacingTime = 8ms;
 // A large picture is copied into its texture in bands of about this many bytes, so that it spreads over frames.
 constexpr int kBandBytes = 256 * 1024;
 // The raster threads are given no more sprites to draw ahead than this, so that those that a frame misses come soon.
@@ -87,6 +89,7 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   plain_density = density;
   haste = frame_haste;
   time_spent = {};
+  FollowSceneChange();
   missed = 0;
   earlier_wishes.swap(wishes);
   wishes.clear();
@@ -125,6 +128,7 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
 void PictureCache::DrawAhead() {
   if (LastForesight().number != foresight) {
     foresight = LastForesight().number;
+    scene_change = SceneChange::Foreseen;
     coming.clear();
     std::ranges::copy_if(LastForesight().sprites, std::back_inserter(coming),
                          [](Sprite sprite) { return !sprite.Source().text; });
@@ -153,6 +157,12 @@ void PictureCache::KeepForeseen() {
       if (picture.slot.page) sprite_atlas.Use(picture.slot);
     }
   }
+}
+
+// A change of scene lasts from its foresight until the first frame after the scene is built that shows everything.
+void PictureCache::FollowSceneChange() {
+  if (scene_change == SceneChange::Built && missed == 0) scene_change = SceneChange::None;
+  if (scene_change == SceneChange::Foreseen && LastForesight().built) scene_change = SceneChange::Built;
 }
 
 PictureCache::Variants& PictureCache::VariantsOf(Sprite sprite) {
@@ -239,7 +249,8 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
 // Copying pictures into textures takes time as well, so a frame copies for a while and leaves the rest to the next.
 void PictureCache::TakeDrawn() {
   const Clock::time_point start = Clock::now();
-  while (Clock::now() - start < kPlacingTime) {
+  const Clock::duration placing = scene_change == SceneChange::None ? kPlacingTime : kSceneChangePlacingTime;
+  while (Clock::now() - start < placing) {
     if (!arriving) {
       std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
       if (!done) return;

@@ -89,6 +89,7 @@ class PictureCache {
   bool CopyBand(Arrival& arrival);
   bool Settle(const Arrival& arrival, bool keep);
   void KeepForeseen();
+  void FollowSceneChange();
   void ForgetDropped();
 
   // Texts have an atlas of their own: counters fill it with pictures that are never shown again.
@@ -110,6 +111,7 @@ class PictureCache {
   // The drawings of the scene on its way that are still to be handed out, and the foresight they come from.
   std::vector<Sprite> coming;
   int foresight = 0;
+  enum class SceneChange { None, Foreseen, Built } scene_change = SceneChange::None;
 
   // The numbers of the sprites on which the raster threads work, which get no second job meanwhile.
   std::unordered_set<size_t> drawing_later;

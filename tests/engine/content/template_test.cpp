@@ -83,7 +83,7 @@ TEST_F(Templates, ScenesComeAndGoInALaterFrameAndSomeObjectsOutliveThem) {
   EXPECT_THAT(Object::Roots(), testing::ElementsAre(Object::FindNamed("b"), Object::FindNamed("c")));
 }
 
-TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothing) {
+TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothingUntilItLoads) {
   folder.Write("templates/ScratchDisc.xml", "<object sprite='samples/shapes#disc.foreseen'/>");
   folder.Write("templates/ScratchBlock.xml", "<object sprite='samples/shapes#flag.foreseen'/>");
   folder.Write("scenes/scratch_foreseen.xml", R"(
@@ -98,6 +98,10 @@ TEST_F(Templates, ForeseeingASceneNamesTheSpritesThatItStartsWithAndBuildsNothin
   EXPECT_THAT(named, testing::UnorderedElementsAre("samples/shapes#square.foreseen", "samples/shapes#disc.foreseen",
                                                    "samples/shapes#flag.foreseen"));
   EXPECT_THAT(Object::Roots(), testing::IsEmpty());
+  EXPECT_FALSE(LastForesight().built);
+  Scenes::Load("scratch_foreseen");
+  Step();
+  EXPECT_TRUE(LastForesight().built);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "platform/graphics/atlas.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace kobalune {
+namespace {
+
+// Pages on screen may hold this many times the bytes of the images that the frame shows before the least shown go.
+constexpr size_t kToleratedWaste = 2;
+
+}  // namespace
 
 std::optional<SDL_Point> Atlas::Page::Reserve(int image_width, int image_height) {
   for (Shelf& shelf : shelves) {
@@ -45,20 +52,22 @@ Atlas::Slot Atlas::Reserve(int width, int height) {
   return {pages.emplace_back(std::move(page)), {0, 0, width, height}};
 }
 
-// Pages go in the order of their last use. Those on screen stay, unless they hold mostly images that are not.
+// Pages go in the order of their last use. Those on screen stay, unless they hold mostly images that are not: then
+// those that show the least go first.
 bool Atlas::NextFrame() {
   const long previous = frame++;
   const size_t needed = std::exchange(used_bytes, 0);
-  if (HeldBytes() <= budget) return false;
-
-  std::stable_sort(pages.begin(), pages.end(),
-                   [](const auto& a, const auto& b) { return a->last_used > b->last_used; });
   const size_t before = pages.size();
-  constexpr size_t kToleratedWaste = 4;
-  while (HeldBytes() > budget && (pages.back()->last_used < previous || HeldBytes() > kToleratedWaste * needed)) {
-    pages.back()->texture.reset();
-    pages.pop_back();
+  if (HeldBytes() > budget) {
+    std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+      return std::tie(a->last_used, a->used_bytes) > std::tie(b->last_used, b->used_bytes);
+    });
+    while (HeldBytes() > budget && (pages.back()->last_used < previous || HeldBytes() > kToleratedWaste * needed)) {
+      pages.back()->texture.reset();
+      pages.pop_back();
+    }
   }
+  for (const std::shared_ptr<Page>& page : pages) page->used_bytes = 0;
   return pages.size() < before;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/image.h"
@@ -27,12 +28,16 @@ class Atlas {
     int height = 0;
     std::vector<Shelf> shelves;
     long last_used = 0;
+    // The bytes of its images that the frame has used so far.
+    size_t used_bytes = 0;
   };
 
   // Where an image lies.
   struct Slot {
     std::shared_ptr<Page> page;
     SDL_Rect area{};
+    // The frame that last counted it as used, so that an image drawn many times counts once.
+    mutable long counted = 0;
   };
 
   Atlas(SDL_Renderer* owner, int side, size_t budget_bytes) : renderer(owner), page_side(side), budget(budget_bytes) {}
@@ -45,6 +50,8 @@ class Atlas {
   // Notes that the slot is drawn in this frame.
   void Use(const Slot& slot) {
     slot.page->last_used = frame;
+    if (std::exchange(slot.counted, frame) == frame) return;
+    slot.page->used_bytes += Bytes(slot.area.w, slot.area.h);
     used_bytes += Bytes(slot.area.w, slot.area.h);
   }
 

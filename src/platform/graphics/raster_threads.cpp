@@ -5,7 +5,7 @@
 namespace kobalune {
 namespace {
 
-constexpr size_t kHeldBytes = size_t{8} << 20U;
+constexpr size_t kHeldBytes = size_t{4} << 20U;
 
 RasterThreads::Done Render(RasterThreads::Job job) {
   std::string problem;

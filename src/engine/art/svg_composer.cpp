@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/art/palette.h"
 #include "engine/art/sprite_source.h"
 #include "engine/core/fault.h"
+#include "engine/core/text.h"
 
 namespace kobalune {
 namespace {
@@ -25,14 +27,57 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
+using Classes = std::set<std::string, std::less<>>;
+
+std::string WithoutComments(std::string_view css) {
+  std::string bare;
+  for (size_t at = 0; at < css.size();) {
+    const size_t opening = std::min(css.find("/*", at), css.size());
+    bare += css.substr(at, opening - at);
+    at = opening < css.size() ? std::min(css.find("*/", opening + 2), css.size() - 2) + 2 : opening;
+  }
+  return bare;
+}
+
+// A selector of nothing but elements and classes matches nothing unless the document has all of its classes.
+bool MayMatch(std::string_view selector, const Classes& classes) {
+  if (selector.find_first_of(":[") != std::string_view::npos) return true;
+  for (size_t dot = selector.find('.'); dot != std::string_view::npos; dot = selector.find('.', dot + 1)) {
+    const size_t end = std::min(selector.find_first_of(" \t\n>+~.#,", dot + 1), selector.size());
+    if (!classes.contains(selector.substr(dot + 1, end - dot - 1))) return false;
+  }
+  return true;
+}
+
+// The rules that may apply to a document with these classes, since reading style rules takes a good part of the time
+// that drawing a small sprite does. Anything other than plain rules is kept from there on.
+std::string RulesFor(std::string_view css, const Classes& classes) {
+  const std::string bare = WithoutComments(css);
+  std::string kept;
+  for (size_t at = 0; at < bare.size();) {
+    const size_t opening = bare.find('{', at);
+    const size_t closing = bare.find('}', at);
+    if (opening == std::string::npos || closing < opening) break;
+    const std::string_view selectors = std::string_view(bare).substr(at, opening - at);
+    if (selectors.find('@') != std::string_view::npos) return kept + bare.substr(at);
+    const std::vector<std::string_view> alternatives = Split(selectors, ',');
+    if (std::ranges::any_of(alternatives, [&](std::string_view one) { return MayMatch(one, classes); })) {
+      kept += bare.substr(at, closing + 1 - at);
+    }
+    at = closing + 1;
+  }
+  return kept;
+}
+
 // Writes one sprite's elements, and gathers the styles and definitions that they need.
 class Composer {
  public:
   std::string Compose(const SpriteSource& source) {
     const Vec2 size = *source.size;
     const std::string body = Element(source.shape, {});
-    std::string css = PaletteCss();
-    for (const Sheet* sheet : sheets) css += sheet->Css();
+    NoteClasses(source.classes);
+    std::string css = RulesFor(PaletteCss(), classes);
+    for (const Sheet* sheet : sheets) css += RulesFor(sheet->Css(), classes);
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" overflow="visible" stroke-width=".7" stroke-linejoin="round" )"
         R"svg(stroke-linecap="round"><style>{}</style><defs>{}</defs><g transform="translate({} {})" class="{}">{})svg"
@@ -81,6 +126,7 @@ class Composer {
       const std::string_view name = attribute.name;
       const std::string_view value = attribute.value;
       if (name == "id" || name == "transform") continue;
+      if (name == "class") NoteClasses(value);
       if (shape.node->name == "use" && (name == "href" || name == "x" || name == "y")) continue;
       const bool refers = value.starts_with("url(") && value.ends_with(')');
       written +=
@@ -102,6 +148,10 @@ class Composer {
     return fmt::format("url(#{})", id);
   }
 
+  void NoteClasses(std::string_view names) {
+    for (const std::string_view name : Words(names)) classes.emplace(name);
+  }
+
   static Shape Resolve(Shape from, std::string_view reference) {
     const size_t hash = reference.find('#');
     if (hash == std::string_view::npos) from.node->place.Fail("expected a reference to #id or sheet#id");
@@ -115,6 +165,7 @@ class Composer {
   std::vector<const Sheet*> sheets;
   std::vector<const XmlNode*> defined;
   std::string definitions;
+  Classes classes;
 };
 
 }  // namespace

@@ -42,6 +42,25 @@ TEST(Sprite, ABrokenDrawingIsReportedWithItsLine) {
   }
 }
 
+// A drawing's document carries only the style rules that can apply to its classes.
+TEST(Sprite, ADocumentKeepsTheStyleRulesThatMayApply) {
+  struct Case {
+    const char* sprite;
+    std::vector<const char*> kept;
+    std::vector<const char*> dropped;
+  };
+  const Case cases[] = {
+      {"samples/shapes#flag", {".jam { fill:", ".milk { fill:"}, {".denim {", ".skin {"}},
+      {"samples/shapes#berry", {".skin { fill:#66B862 }"}, {".ripe .skin", ".jam {"}},
+      {"samples/shapes#berry.ripe", {".skin { fill:#66B862 }", ".ripe .skin { fill:#F4667B }"}, {}},
+  };
+  for (const Case& one : cases) {
+    const std::string document = ComposeSvg(Sprite::Find(one.sprite));
+    for (const char* rule : one.kept) EXPECT_THAT(document, HasSubstr(rule)) << one.sprite;
+    for (const char* rule : one.dropped) EXPECT_THAT(document, testing::Not(HasSubstr(rule))) << one.sprite;
+  }
+}
+
 TEST(Strings, TranslationsTakeTheEnglishLookAndFallBackOnTheEnglishWords) {
   const StyledText japanese = Strings::Styled("sample_greeting", "ja");
   EXPECT_EQ(japanese.words, "おはよう");

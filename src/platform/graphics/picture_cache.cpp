@@ -14,8 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr size_t kMegabyte = size_t{1} << 20U;
-// Texts are made in the frame that shows them, and so are drawings for which a frame must wait.
-constexpr auto kRefiningTime = 4ms;
+// A live frame sets texts itself for this long, and copies pictures into textures for this long.
+constexpr auto kTypesettingTime = 2ms;
 constexpr auto kPlacingTime = 2ms;
 // While tiles cover a change of scene, a frame can spare more, and the new scene shows whole the sooner.
 constexpr auto kSceneChangePlacingTime = 8ms;
@@ -53,6 +53,19 @@ const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const
     }
   }
   return nearest;
+}
+
+// How far a material's effect reaches out of the picture, in art units.
+float Spare(const MaterialLook* effect) { return effect != nullptr ? effect->reach : 0; }
+
+// Reports why a picture could not be made, at its place in the content if it is a drawing.
+void Fail(const RasterThreads::Job& job, const std::string& problem) {
+  if (std::holds_alternative<DrawingPlan>(job.plan)) job.sprite.Source().shape.node->place.Fail(problem);
+  throw Fault(problem);
+}
+
+std::string NameOf(const RasterThreads::Job& job) {
+  return job.sprite ? job.sprite.Name() : std::get<TextPlan>(job.plan).text.words;
 }
 
 size_t Mixed(size_t seed, std::initializer_list<float> values) {
@@ -102,8 +115,8 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
 const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
   static const Picture kNotReady;
   const MaterialLook* effect = item.look->effect == MaterialEffect::Plain ? nullptr : item.look;
-  TextEntry* entry = item.sprite ? nullptr : &EntryOf(*item.text);
-  Variants& variants = entry != nullptr ? entry->variants : VariantsOf(item.sprite);
+  Texts::value_type* text = item.sprite ? nullptr : &EntryOf(*item.text);
+  Variants& variants = text != nullptr ? text->second.variants : VariantsOf(item.sprite);
 
   const Picture* picture = Nearest(variants, density, effect);
   if (picture == nullptr && haste == Haste::Live) {
@@ -112,14 +125,14 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
   }
   if (picture == nullptr ||
       (picture->slot.page && Mismatch(picture->density, density) > kTolerance && IsWorthRefining(variants, density))) {
-    const Picture* made = Request(variants, item.sprite, entry != nullptr ? &entry->text : nullptr, density, effect);
+    const Picture* made = Request(variants, item.sprite, text, density, effect);
     if (made != nullptr) picture = made;
   }
   if (picture == nullptr) {
     ++missed;
     return kNotReady;
   }
-  if (picture->slot.page) (entry != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
+  if (picture->slot.page) (text != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
   return *picture;
 }
 
@@ -171,7 +184,13 @@ PictureCache::Variants& PictureCache::VariantsOf(Sprite sprite) {
   return sprites[number];
 }
 
-PictureCache::TextEntry& PictureCache::EntryOf(const TextRenderer& shown) {
+PictureCache::Variants& PictureCache::VariantsOf(const RasterThreads::Job& job) {
+  return job.sprite ? VariantsOf(job.sprite) : texts.at(job.text_key).variants;
+}
+
+Atlas& PictureCache::AtlasOf(const RasterThreads::Job& job) { return job.sprite ? sprite_atlas : text_atlas; }
+
+PictureCache::Texts::value_type& PictureCache::EntryOf(const TextRenderer& shown) {
   const TextStyle& style = shown.style;
   const Color ink = shown.color.WithAlpha(1);
   size_t key = std::hash<std::string_view>()(shown.text);
@@ -180,7 +199,7 @@ PictureCache::TextEntry& PictureCache::EntryOf(const TextRenderer& shown) {
     const auto [place, added] = texts.try_emplace(key);
     StyledText& text = place->second.text;
     if (added) text = {shown.text, style, ink};
-    if (added || (text.words == shown.text && text.style == style && text.color == ink)) return place->second;
+    if (added || (text.words == shown.text && text.style == style && text.color == ink)) return *place;
   }
 }
 
@@ -193,26 +212,39 @@ bool PictureCache::IsWorthRefining(const Variants& variants, Vec2 density) {
   return earlier_wishes.contains(wish);
 }
 
-// A still is made whole at once. A live frame leaves drawings to the raster threads, and makes only texts itself: those
-// it has not shown before, and others while it has time.
-const Picture* PictureCache::Request(Variants& variants, Sprite sprite, const StyledText* text, Vec2 density,
+// A still is made whole at once. A live frame leaves drawings to the raster threads, and sets texts itself while it has
+// time, so that a counter shows its new number at once; a screen that opens with many texts leaves the rest to the
+// threads too.
+const Picture* PictureCache::Request(Variants& variants, Sprite sprite, Texts::value_type* text, Vec2 density,
                                      const MaterialLook* effect) {
   const bool drawing = sprite && !sprite.Source().text;
-  if (haste == Haste::Still || (!drawing && (variants.empty() || time_spent < kRefiningTime))) {
-    return &variants.emplace_back(Make(sprite, text, density, effect));
+  if (haste == Haste::Still || (!drawing && time_spent < kTypesettingTime)) {
+    return &variants.emplace_back(Make(sprite, text != nullptr ? &text->second.text : nullptr, density, effect));
   }
-  if (drawing) DrawLater(sprite, density, effect, true);
+  text != nullptr ? SetLater(*text, density, effect) : DrawLater(sprite, density, effect, true);
   return nullptr;
+}
+
+void PictureCache::SetLater(Texts::value_type& text, Vec2 density, const MaterialLook* effect) {
+  if (std::exchange(text.second.setting, true)) return;
+  ++texts_setting;
+  const TextPlan plan{text.second.text, FineDensity({}, density), Spare(effect)};
+  raster_threads.Add({.text_key = text.first, .density = density, .plan = plan, .effect = effect}, true);
 }
 
 // A drawing whose document cannot be made is reported and kept without a slot, as one that cannot be drawn.
 void PictureCache::DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent) {
   if (!drawing_later.insert(sprite.Source().number).second) return;
-  const float spare = effect != nullptr ? effect->reach : 0;
+  const Vec2 fine = FineDensity(sprite, density);
+  if (sprite.Source().text) {
+    const TextPlan plan{*sprite.Source().text, fine, Spare(effect)};
+    return raster_threads.Add({.sprite = sprite, .density = density, .plan = plan, .effect = effect}, urgent);
+  }
   bool planned = false;
   Guarded(
       [&] {
-        raster_threads.Add({sprite, density, PlanDrawing(sprite, FineDensity(sprite, density), spare), effect}, urgent);
+        const DrawingPlan plan = PlanDrawing(sprite, fine, Spare(effect));
+        raster_threads.Add({.sprite = sprite, .density = density, .plan = plan, .effect = effect}, urgent);
         planned = true;
       },
       [&] { return sprite.Name(); });
@@ -229,10 +261,10 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
   picture.effect = effect;
   if (sprite && sprite.Source().text) text = &*sprite.Source().text;
   const Vec2 fine = FineDensity(sprite, density);
-  const float spare = effect != nullptr ? effect->reach : 0;
   Guarded(
       [&] {
-        Raster raster = text != nullptr ? RasterizeText(*text, fine, spare) : RasterizeDrawing(sprite, fine, spare);
+        Raster raster =
+            text != nullptr ? RasterizeText(*text, fine, Spare(effect)) : RasterizeDrawing(sprite, fine, Spare(effect));
         if (effect != nullptr) ApplyEffect(*effect, raster);
         Atlas& atlas = sprite ? sprite_atlas : text_atlas;
         Fit(raster, atlas.Add(raster.image), picture);
@@ -267,20 +299,20 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   const RasterThreads::Job& job = arrival.done.job;
   const Image& image = arrival.done.raster.image;
   if (arrival.rows_copied == 0) {
-    const Picture* nearest = Nearest(VariantsOf(job.sprite), job.density, job.effect);
+    const Picture* nearest = Nearest(VariantsOf(job), job.density, job.effect);
     if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) return Settle(arrival, false);
     Guarded(
         [&] {
-          if (!arrival.done.problem.empty()) job.sprite.Source().shape.node->place.Fail(arrival.done.problem);
-          arrival.slot = sprite_atlas.Reserve(image.Width(), image.Height());
+          if (!arrival.done.problem.empty()) Fail(job, arrival.done.problem);
+          arrival.slot = AtlasOf(job).Reserve(image.Width(), image.Height());
         },
-        [&] { return job.sprite.Name(); });
+        [&] { return NameOf(job); });
     if (!arrival.slot.page) return Settle(arrival, true);
   }
   if (!arrival.slot.page->texture) return Settle(arrival, false);
   const int rows = std::min(image.Height() - arrival.rows_copied, std::max(1, kBandBytes / (4 * image.Width())));
-  sprite_atlas.Copy(arrival.slot, image, arrival.rows_copied, rows);
-  sprite_atlas.Use(arrival.slot);
+  AtlasOf(job).Copy(arrival.slot, image, arrival.rows_copied, rows);
+  AtlasOf(job).Use(arrival.slot);
   arrival.rows_copied += rows;
   return arrival.rows_copied == image.Height() && Settle(arrival, true);
 }
@@ -288,9 +320,14 @@ bool PictureCache::CopyBand(Arrival& arrival) {
 // Ends the drawing's wait, and keeps its picture if asked.
 bool PictureCache::Settle(const Arrival& arrival, bool keep) {
   const RasterThreads::Job& job = arrival.done.job;
-  drawing_later.erase(job.sprite.Source().number);
+  if (job.sprite) {
+    drawing_later.erase(job.sprite.Source().number);
+  } else {
+    texts.at(job.text_key).setting = false;
+    --texts_setting;
+  }
   if (!keep) return true;
-  Picture& picture = VariantsOf(job.sprite).emplace_back();
+  Picture& picture = VariantsOf(job).emplace_back();
   picture.density = job.density;
   picture.effect = job.effect;
   if (arrival.slot.page) Fit(arrival.done.raster, arrival.slot, picture);
@@ -301,7 +338,7 @@ void PictureCache::ForgetDropped() {
   const auto dropped = [](const Picture& picture) { return picture.slot.page && !picture.slot.page->texture; };
   for (Variants& variants : sprites) std::erase_if(variants, dropped);
   for (auto& entry : texts) std::erase_if(entry.second.variants, dropped);
-  std::erase_if(texts, [](const auto& entry) { return entry.second.variants.empty(); });
+  std::erase_if(texts, [](const auto& entry) { return entry.second.variants.empty() && !entry.second.setting; });
 }
 
 }  // namespace kobalune

@@ -31,8 +31,9 @@ struct Picture {
 
 // How much time a frame may spend on pictures.
 enum class Haste {
-  // Drawings are made on the raster threads, and a frame shows what is ready: a picture that exists at another density
-  // stands in while its size changes, and one that does not exist yet is left out.
+  // Drawings, and the texts that a frame has no time to set, are made on the raster threads, and a frame shows what is
+  // ready: a picture that exists at another density stands in while its size changes, and one that does not exist yet
+  // is left out.
   Live,
   // Everything is drawn at its exact density, however long that takes.
   Still,
@@ -55,7 +56,7 @@ class PictureCache {
   void DrawAhead();
 
   // Whether the raster threads are still at work on pictures that frames have missed or may soon need.
-  bool IsDrawing() const { return !drawing_later.empty(); }
+  bool IsDrawing() const { return !drawing_later.empty() || texts_setting > 0; }
   // Whether the frame left out a picture that was not ready.
   bool MissedAny() const { return missed > 0; }
 
@@ -75,13 +76,19 @@ class PictureCache {
   struct TextEntry {
     StyledText text;
     Variants variants;
+    // Whether the raster threads are setting it, which keeps the entry.
+    bool setting = false;
   };
+  using Texts = std::unordered_map<size_t, TextEntry>;
 
   Variants& VariantsOf(Sprite sprite);
-  TextEntry& EntryOf(const TextRenderer& shown);
+  Variants& VariantsOf(const RasterThreads::Job& job);
+  Atlas& AtlasOf(const RasterThreads::Job& job);
+  Texts::value_type& EntryOf(const TextRenderer& shown);
   bool IsWorthRefining(const Variants& variants, Vec2 density);
-  const Picture* Request(Variants& variants, Sprite sprite, const StyledText* text, Vec2 density,
+  const Picture* Request(Variants& variants, Sprite sprite, Texts::value_type* text, Vec2 density,
                          const MaterialLook* effect);
+  void SetLater(Texts::value_type& text, Vec2 density, const MaterialLook* effect);
   void DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent);
   Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
   Vec2 FineDensity(Sprite sprite, Vec2 density) const;
@@ -96,7 +103,7 @@ class PictureCache {
   Atlas sprite_atlas;
   Atlas text_atlas;
   std::vector<Variants> sprites;
-  std::unordered_map<size_t, TextEntry> texts;
+  Texts texts;
 
   float plain_density = 1;
   Haste haste = Haste::Still;
@@ -115,6 +122,8 @@ class PictureCache {
 
   // The numbers of the sprites on which the raster threads work, which get no second job meanwhile.
   std::unordered_set<size_t> drawing_later;
+  // The number of texts that they are setting.
+  size_t texts_setting = 0;
   // A drawing that they have finished, on its way into the atlas.
   std::optional<Arrival> arriving;
   RasterThreads raster_threads;

@@ -37,6 +37,13 @@ struct DrawingPlan {
   Vec2 density;
 };
 
+// A text as words and style, to be set and drawn on any thread.
+struct TextPlan {
+  StyledText text;
+  Vec2 density;
+  float spare = 0;
+};
+
 // `density` is in pixels an art unit, along each axis. `spare` widens the margin, in art units.
 DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare = 0);
 // Leaves what went wrong in `problem`, and then the pixels are blank.

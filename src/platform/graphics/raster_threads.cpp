@@ -10,7 +10,9 @@ constexpr size_t kHeldBytes = size_t{4} << 20U;
 RasterThreads::Done Render(RasterThreads::Job job) {
   std::string problem;
   try {
-    Raster raster = RenderDrawing(job.plan, problem);
+    const auto* text = std::get_if<TextPlan>(&job.plan);
+    Raster raster = text != nullptr ? RasterizeText(text->text, text->density, text->spare)
+                                    : RenderDrawing(std::get<DrawingPlan>(job.plan), problem);
     if (job.effect != nullptr && problem.empty()) ApplyEffect(*job.effect, raster);
     return {std::move(job), std::move(raster), std::move(problem)};
   } catch (const std::exception& fault) {

@@ -5,22 +5,25 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "platform/graphics/raster.h"
 
 namespace kobalune {
 
-// Turns drawings into pixels on threads of its own, so that no frame waits for a large one. Finished pixels wait to be
-// taken only up to a few megabytes: beyond that the threads rest, so that frames that come seldom or take in little
-// do not pile up pictures that they will not place for a long time.
+// Turns drawings and texts into pixels on threads of its own, so that no frame waits for a large one. Finished pixels
+// wait to be taken only up to a few megabytes: beyond that the threads rest, so that frames that come seldom or take in
+// little do not pile up pictures that they will not place for a long time.
 class RasterThreads {
  public:
   struct Job {
+    // None for a text renderer's text, which the cache knows by `text_key`.
     Sprite sprite;
-    // The density that the picture is for, and the one at which it is drawn.
+    size_t text_key = 0;
+    // The density that the picture is for; the plan has the one at which it is drawn.
     Vec2 density;
-    DrawingPlan plan;
+    std::variant<DrawingPlan, TextPlan> plan;
     const MaterialLook* effect = nullptr;
   };
 

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace kobalune {
@@ -58,9 +59,11 @@ PangoContext* NewContext() {
   return context;
 }
 
+// The font map and the context may not be shared between threads, so each thread that sets texts has its own. They
+// are made alike, so a text measures the same on every thread.
 PangoLayout* NewLayout() {
-  static PangoContext* const context = NewContext();
-  return pango_layout_new(context);
+  thread_local const std::unique_ptr<PangoContext, void (*)(void*)> context(NewContext(), g_object_unref);
+  return pango_layout_new(context.get());
 }
 
 void SetFont(PangoLayout* layout, const Script& script, float size) {

@@ -188,6 +188,38 @@ TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {
   EXPECT_TRUE(AreAlike(still.At(187, 333), Named("jam") * AmbientTint()));
 }
 
+// A live frame sets only a few new texts itself and leaves the rest to the raster threads, which set them as the main
+// thread does: once they have come, the picture is that of a painter that sets every text on the main thread.
+TEST_F(PainterTest, TextsThatAFrameHasNoTimeForComeFromTheRasterThreadsAlike) {
+  Object::Create("Camera")->Add<Camera>();
+  for (int row = 0; row < 40; ++row) {
+    const Ref<Object> line = Object::Create(fmt::format("Line {}", row));
+    line->position = {0, 1.5F - (static_cast<float>(row) * 0.075F)};
+    const Ref<TextRenderer> text = line->Add<TextRenderer>();
+    text->text = fmt::format("{} ほね Ёж", row);
+    text->color = Named("ink");
+  }
+  const HiddenWindow window({375, 667});
+  Painter live(window.Renderer());
+  live.Paint(Haste::Live);
+  EXPECT_TRUE(live.Pictures().MissedAny());
+  for (int frames = 0; frames < 5000 && live.Pictures().IsDrawing(); ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    live.Paint(Haste::Live);
+  }
+  live.Paint(Haste::Live);
+  EXPECT_FALSE(live.Pictures().MissedAny());
+
+  const Image from_threads = live.Capture();
+  Painter still(window.Renderer());
+  const Image from_main = still.Capture();
+  int unlike = 0;
+  for (int y = 0; y < from_main.Height(); ++y) {
+    for (int x = 0; x < from_main.Width(); ++x) unlike += !AreAlike(from_threads.At(x, y), from_main.At(x, y)) ? 1 : 0;
+  }
+  EXPECT_EQ(unlike, 0);
+}
+
 // The drawings of a scene on its way are made while the old scene is shown, however much of the atlas that takes, so
 // that the new one is whole in its first frame.
 TEST_F(PainterTest, AForeseenDrawingIsReadyWhenItFirstShows) {

@@ -109,7 +109,7 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   if (sprite_atlas.NextFrame()) ForgetDropped();
   if (text_atlas.NextFrame()) ForgetDropped();
   TakeDrawn();
-  KeepForeseen();
+  if (scene_change != SceneChange::None) KeepForeseen();
 }
 
 const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
@@ -163,7 +163,8 @@ void PictureCache::DrawAhead() {
   }
 }
 
-// What is drawn for the scene on its way stays, as if on screen, even while the old scene still fills the atlas.
+// What is drawn for the scene on its way stays, as if on screen, even while the old scene still fills the atlas. Once
+// the scene shows whole, what it does not show may go.
 void PictureCache::KeepForeseen() {
   for (const Sprite sprite : LastForesight().sprites) {
     for (const Picture& picture : VariantsOf(sprite)) {

@@ -49,7 +49,7 @@ TEST_F(DISABLED_Gallery, Queue) {
   for (int area = 0; area < Area::MAX; ++area) {
     StoredValues save = FinishedSave();
     save["MAIN_AREA"] = area;
-    PutInQueue(save, 20);
+    PutInQueue(save, 20, area);
     Take(fmt::format("queue{}", area), save, [](Player& p) { p.Wait(40); });
   }
 }

@@ -45,10 +45,10 @@ Ref<Screen> AwaitScreen(Player& player) {
   return screen();
 }
 
-void SetCustomer(StoredValues& save, int slot, CustomerState state) {
-  save[fmt::format("CUSTOMER_TYPE_0_{}", slot)] = ToInt(CharacterType::Rabbit) + slot % 3;
-  save[fmt::format("CUSTOMER_STATE_0_{}", slot)] = ToInt(state);
-  save[fmt::format("CUSTOMER_CLOTHES_HEAD_0_{}", slot)] = -1;
+void SetCustomer(StoredValues& save, int slot, CustomerState state, int area = Area::COUNTRYSIDE) {
+  save[fmt::format("CUSTOMER_TYPE_{}_{}", area, slot)] = ToInt(CharacterType::Rabbit) + slot % 3;
+  save[fmt::format("CUSTOMER_STATE_{}_{}", area, slot)] = ToInt(state);
+  save[fmt::format("CUSTOMER_CLOTHES_HEAD_{}_{}", area, slot)] = -1;
 }
 
 }  // namespace
@@ -135,8 +135,8 @@ void PutAtCounter(StoredValues& save, int counter) {
   save[fmt::format("PLATE_WAIT_CHARA_0_{}", counter)] = counter;
 }
 
-void PutInQueue(StoredValues& save, int count) {
-  for (int i = 0; i < count; ++i) SetCustomer(save, StoreData::ORDER_MAX + i, CustomerState::WAIT_PROCESSION);
+void PutInQueue(StoredValues& save, int count, int area) {
+  for (int i = 0; i < count; ++i) SetCustomer(save, StoreData::ORDER_MAX + i, CustomerState::WAIT_PROCESSION, area);
 }
 
 void UnlockDispenser(StoredValues& save, int dispenser) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/area.h"
 #include "game/data/store_data.h"
 #include "game/data/worker_enums.h"
 #include "game/staff/staff_state.h"
@@ -41,8 +42,8 @@ void Sell(Player& player, int plate, int counter);
 void StockFridge(StoredValues& save, int dish, FoodType food, int count);
 // The customer's slot is the counter's number. Loading draws the order anew.
 void PutAtCounter(StoredValues& save, int counter);
-// These take the slots after the counters'.
-void PutInQueue(StoredValues& save, int count);
+// These take the slots after the counters', of the first area unless told otherwise.
+void PutInQueue(StoredValues& save, int count, int area = Area::COUNTRYSIDE);
 void UnlockDispenser(StoredValues& save, int dispenser);
 // Hires dog `id`, from 1 up, for that job alone.
 void HireFor(StoredValues& save, int id, SkillType job, StaffState state = StaffState::NONE);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/scene/custom_text.h"
 #include "game/scene/territory.h"
 #include "game/staff/field_jobs.h"
@@ -197,6 +199,37 @@ TEST_F(Office, InFullRoomsAFingerOnADogLiftsThatDog) {
     player.Wait(5);
     ExpectEachCanBeLifted(player, FieldJobs::Current()->dogs);
     ExpectEachDogInOnePlace();
+  });
+}
+
+// The orders at which an object's drawn parts lie, lowest and highest.
+std::pair<int, int> OrdersOf(Ref<Object> object) {
+  std::pair<int, int> span{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  for (const Ref<Renderer>& part : object->Gather<Renderer>()) {
+    if (!part->enabled || !part->Owner()->IsActive()) continue;
+    span = {std::min(span.first, part->order), std::max(span.second, part->order)};
+  }
+  return span;
+}
+
+// Held over a room, a dog is drawn over the room's badges; put down, it stands behind them again.
+TEST_F(Office, ACarriedDogIsDrawnOverTheBadges) {
+  AddStaff(options.settings, 0, {1});
+  Visit([](Player& player) {
+    player.Wait(3);
+    const Ref<Character> dog = FieldJobs::Current()->_getCharacter(CharacterType::Dog, 1);
+    const Ref<Object> badges = FieldJobs::Current()->Owner()->Child("Area_1/Badges");
+    const Vec2 grip = player.PointOn(dog->Owner());
+    const Vec2 over_badges = player.PointOver(badges->Child("plaque"));
+    player.Down(grip);
+    for (int frame = 1; frame <= 20; ++frame) player.Move(grip + (over_badges - grip) * static_cast<float>(frame) / 20);
+    ASSERT_EQ(dog->state, CharacterState::Carry);
+    player.Wait(0.1);
+    EXPECT_GT(OrdersOf(dog->Owner()).first, OrdersOf(badges).second);
+    player.Move(grip);
+    player.Up();
+    player.Wait(0.5);
+    EXPECT_LT(OrdersOf(dog->Owner()).second, OrdersOf(badges).first);
   });
 }
 

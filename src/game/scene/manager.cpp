@@ -68,7 +68,7 @@ void Manager::AddPostOrderInLayer(int target_territory_id, Ref<Territory> territ
 void Manager::SetOrderInLayer() {
   int order = base_order_in_layer;
   for (int place = 0; place < post_set_territory.Count(); ++place) {
-    order = territories[place]->SetOrderInLayer(order);
+    order = territories[place]->SetOrderInLayer(std::max(order, territories[place]->least_order));
     for (const Ref<Territory>& slice : post_set_territory[place]) {
       order = slice->SetPostOrderInLayer(territories[place], order);
     }

@@ -19,6 +19,7 @@ void Territory::Declare(Fields& fields) {
   fields("id", id);
   fields("sort_id", sort_id);
   if (sort_id < 0) sort_id = id;
+  fields("least_order", least_order);
   fields("deny_vehicle", deny_vehicle);
   fields("bg_prefab", bg_prefab);
   fields("bottom_line_territories", bottom_line_territories);

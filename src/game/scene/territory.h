@@ -85,8 +85,9 @@ class Territory : public Component {
 
   Ref<Manager> m;
   Type type = Type::Normal;
-  int id = -1;       // its place in the order of `sort_id`; saved furniture refers to it
-  int sort_id = -1;  // `id` unless authored
+  int id = -1;          // its place in the order of `sort_id`; saved furniture refers to it
+  int sort_id = -1;     // `id` unless authored
+  int least_order = 0;  // it is drawn at this order or above, however few come before it
   bool deny_vehicle = false;
   List<Ref<Territory>> bottom_line_territories;  // what stands lower than one of these is drawn after it
   Ref<TerritoryRect> outline;

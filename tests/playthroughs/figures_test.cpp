@@ -1,4 +1,5 @@
 #include "game/characters/feels.h"
+#include "game/characters/speech.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/route_node.h"
 #include "game/scene/sound.h"
@@ -229,6 +230,43 @@ TEST_F(Figures, AFullSquareSpreadsItsCustomers) {
       pairs += CoveringPairs();
     }
     EXPECT_LT(pairs / 60.0, 6.5);
+  });
+}
+
+// How often the scene's balloons cover one another or run off the sides of the screen.
+struct BalloonFaults {
+  int covering = 0;
+  int off_screen = 0;
+};
+
+void LookAtBalloons(BalloonFaults& faults) {
+  const Ref<Camera> camera = Camera::Main();
+  List<Box> shown;
+  for (const Ref<Speech>& speech : Manager::instance->Speeches()) {
+    if (speech && !speech->IsGone() && speech->bg->enabled) shown.push_back(speech->bg->WorldBounds());
+  }
+  for (size_t one = 0; one < shown.size(); ++one) {
+    for (size_t other = one + 1; other < shown.size(); ++other) faults.covering += shown[one].Overlaps(shown[other]);
+    const bool inside =
+        camera->WorldToScreen(shown[one].min).x >= 0 && camera->WorldToScreen(shown[one].max).x <= Screen::Size().x;
+    faults.off_screen += !inside;
+  }
+}
+
+// Customers who eat and stroll in a crowd keep talking; their balloons move aside rather than cover one another.
+TEST_F(Figures, TheBalloonsOfACrowdKeepApartAndOnTheScreen) {
+  options.settings = FinishedSave();
+  options.settings["MAIN_AREA"] = Area::TOWN;
+  PutInQueue(options.settings, StoreData::WAITING_MAX, Area::TOWN);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    BalloonFaults faults;
+    for (int look = 0; look < 400; ++look) {
+      player.Wait(0.25);
+      LookAtBalloons(faults);
+    }
+    EXPECT_EQ(faults.covering, 0);
+    EXPECT_EQ(faults.off_screen, 0);
   });
 }
 

@@ -14,6 +14,10 @@ constexpr EnumArray<SpeechPattern, int> kWidths = {
     {{48, 24, 35, 49, 26, 38, 49, 46, 65, 74, 37, 19, 27, 37, 44, 51, 43, 54, 40, 56, 54, 30, 26, 48, 70, 44, 28,
       31, 43, 42, 42, 28, 36, 82, 55, 45, 87, 55, 44, 91, 89, 23, 27, 50, 68, 45, 47, 44, 16, 16, 16, 16, 16}}};
 
+// A balloon that has to rise over others rises at most over this many, and keeps this far above them.
+constexpr int kMostRises = 2;
+constexpr float kBalloonGap = 0.01F;
+
 }  // namespace
 
 KOBALUNE_COMPONENT(Speech);
@@ -29,6 +33,7 @@ Ref<Speech> Speech::Make(Ref<Manager> manager, Ref<Object> parent) {
 Ref<Speech> Speech::Create(Ref<Manager> manager, Ref<Object> parent) {
   const Ref<Speech> speech = Make(manager, parent);
   speech->SetOrderInLayer(manager->last_order_in_layer);
+  speech->keeps_apart = true;
   manager->AddSpeech(speech);
   return speech;
 }
@@ -51,7 +56,8 @@ void Speech::SetText(TextPattern pattern, float interval, float expire_time, Cal
   text->text.clear();
   bg->size.x = static_cast<float>(kWidths[pattern]) / 100;
   CentreText();
-  ShowIfFitting();
+  // Whoever speaks finds room for a new balloon, or keeps quiet; from the next frame on it keeps off the others.
+  ShowIfFitting(false);
 }
 
 void Speech::Update() {
@@ -63,9 +69,13 @@ void Speech::Update() {
   if (state == State::Running) {
     if (elapsed_time >= letter_time) TypeLetter();
   } else if (elapsed_time >= stay_time) {
-    return Remove();
+    Remove();
   }
-  if (state != State::None) ShowIfFitting();
+}
+
+// Once every figure has moved.
+void Speech::LateUpdate() {
+  if (state == State::Running || state == State::Finished) ShowIfFitting(keeps_apart);
 }
 
 void Speech::TypeLetter() {
@@ -74,19 +84,38 @@ void Speech::TypeLetter() {
   if (length >= typing_text.size()) state = stay_time > 0 ? State::Finished : State::None;
 }
 
-void Speech::ShowIfFitting() {
-  if (!mask_corner) return TurnFromTheEdge();
-  bg->enabled = mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size));
+void Speech::ShowIfFitting(bool keep_apart) {
+  if (!mask_corner) TurnFromTheEdge();
+  if (!mask_corner && !keep_apart) return;
+  const bool placed = !keep_apart || KeepApart();
+  bg->enabled = placed && (!mask_corner || mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size)));
   text->text = bg->enabled ? typing_text.substr(0, length) : "";
 }
 
-// In the open, a balloon that would run off the right of the screen goes to its figure's other side.
+// In the open, a balloon that would run off either side of the screen goes to its figure's other side, if it fits
+// there.
 void Speech::TurnFromTheEdge() {
-  const Ref<Camera> camera = Camera::Main();
-  if (bg->flip_x || Owner()->layer != Layer::Default || !camera) return;
-  if (camera->WorldToScreen(bg->WorldBounds().max).x <= Screen::Size().x) return;
-  Owner()->position.x = -Owner()->position.x;
-  SetOpposite();
+  if (Owner()->layer != Layer::Default || FitsOnScreen()) return;
+  TurnAround();
+  if (!FitsOnScreen()) TurnAround();
+}
+
+// Figures walk about with their balloons, so each frame a balloon looks again for a place off the older ones: at
+// its figure's head on either side, or else risen over those that it would cover. False when it finds none, and
+// waits hidden for room.
+bool Speech::KeepApart() {
+  Owner()->position.y = CharacterPos.y;
+  if (!CoversAnOlder()) return true;
+  TurnAround();
+  if (!CoversAnOlder() && FitsOnScreen()) return true;
+  TurnAround();
+  for (int rise = 0; rise < kMostRises; ++rise) {
+    const std::optional<Box> covered = OlderCovered();
+    if (!covered) return true;
+    const float gap = covered->max.y - bg->WorldBounds().min.y + kBalloonGap;
+    Owner()->SetWorldPosition(Owner()->WorldPosition() + Vec2(0, gap));
+  }
+  return !CoversAnOlder();
 }
 
 // The letters appear from the left, at the place that leaves the whole saying in the middle.
@@ -109,14 +138,24 @@ void Speech::TurnAround() {
   CentreText();
 }
 
+bool Speech::Covers(const Speech& other) const {
+  return &other != this && !other.IsGone() && other.bg->enabled && bg->WorldBounds().Overlaps(other.bg->WorldBounds());
+}
+
 bool Speech::CoversAnother() const {
   if (!m) return false;
-  const Box bounds = bg->WorldBounds();
-  return std::ranges::any_of(m->Speeches(), [&](const Ref<Speech>& other) {
-    return other && other != this && !other->IsGone() && other->bg->enabled &&
-           bounds.Overlaps(other->bg->WorldBounds());
-  });
+  return std::ranges::any_of(m->Speeches(), [&](const Ref<Speech>& other) { return other && Covers(*other); });
 }
+
+std::optional<Box> Speech::OlderCovered() const {
+  for (const Ref<Speech>& other : m->Speeches()) {
+    if (other == this) break;
+    if (other && Covers(*other)) return other->bg->WorldBounds();
+  }
+  return std::nullopt;
+}
+
+bool Speech::CoversAnOlder() const { return OlderCovered().has_value(); }
 
 bool Speech::FitsOnScreen() const {
   if (mask_corner) return mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size));

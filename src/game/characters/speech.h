@@ -29,6 +29,7 @@ class Speech final : public Component {
   void SetText(TextPattern pattern, float interval, float expire_time, Callback<Ref<Speech>> on_end = {});
   void SetExpireTime(float expire_time) { stay_time = expire_time; }
   void Update() override;
+  void LateUpdate() override;
   void Remove();
   // It has expired or been removed, and goes at the end of the frame.
   bool IsGone() const { return state == State::Gone; }
@@ -54,11 +55,17 @@ class Speech final : public Component {
 
   static Ref<Speech> Make(Ref<Manager> manager, Ref<Object> parent);
   void TypeLetter();
-  void ShowIfFitting();
+  // Hides the balloon while it does not fit its frame, or with `keep_apart` finds no place off the older ones.
+  void ShowIfFitting(bool keep_apart);
   void TurnFromTheEdge();
+  bool KeepApart();
   void CentreText();
   void TurnAround();
+  bool Covers(const Speech& other) const;
   bool CoversAnother() const;
+  // The first balloon made before this one that it covers.
+  std::optional<Box> OlderCovered() const;
+  bool CoversAnOlder() const;
   bool FitsOnScreen() const;
 
   Ref<Manager> m;
@@ -71,6 +78,7 @@ class Speech final : public Component {
   float stay_time = kForever;
   Callback<Ref<Speech>> callback;
   std::optional<Corner> mask_corner;
+  bool keeps_apart = false;  // one of the scene's balloons, which keep off one another
 };
 
 }  // namespace kobalune

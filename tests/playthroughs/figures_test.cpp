@@ -1,6 +1,7 @@
 #include "game/characters/feels.h"
 #include "game/characters/speech.h"
 #include "game/furniture/furniture.h"
+#include "game/scene/queue_line.h"
 #include "game/scene/route_node.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
@@ -205,29 +206,49 @@ TEST_F(Figures, AWalkerStepsAsideOnlyOntoFreeGround) {
   });
 }
 
-// How many pairs of the square's figures, standing still or eating, cover one another.
+// Whether the figure is a customer who stands at its spot in the queue's line.
+bool StandsInLine(const Character& figure) {
+  const int area = Data::instance->main_area;
+  const List<int>& queue = Data::instance->store_data[area].wait_customer;
+  return QueueLine::instance && figure.state == CharacterState::Stay && queue.Contains(figure.customer_id) &&
+         Distance(figure.Position(), QueueLine::instance->Spot(*Manager::instance, queue.IndexOf(figure.customer_id))) <
+             0.03F;
+}
+
+// Those at the counters and in a line stand where the place puts them; the others choose their own spots.
+bool HasAFixedPlace(const Character& figure) {
+  return figure.state == CharacterState::CrepeBuy || StandsInLine(figure);
+}
+
+// How many pairs of the square's figures, standing still or eating, cover one another, where at least one of the
+// two chose its spot.
 int CoveringPairs() {
   const List<Ref<Character>>& square = Manager::instance->GetTerritory(TerritoryType::Outside)->characters;
   int pairs = 0;
   for (const Ref<Character>& one : square) {
     for (const Ref<Character>& other : square) {
       const bool settled = one->state != CharacterState::Move && other->state != CharacterState::Move;
-      if (&*one < &*other && settled && Character::Apart(one->Position(), other->Position()) < 1) ++pairs;
+      const bool chosen = !HasAFixedPlace(*one) || !HasAFixedPlace(*other);
+      if (&*one < &*other && settled && chosen && Character::Apart(one->Position(), other->Position()) < 1) ++pairs;
     }
   }
   return pairs;
 }
 
-// Twenty customers crowd the square, but each one who strolls or eats looks for a spot where it hides nobody.
+// Twenty customers crowd the narrow square of the first place. Those who wait stand in file, each on its own spot,
+// and each one who strolls or eats looks for a spot where it hides nobody.
 TEST_F(Figures, AFullSquareSpreadsItsCustomers) {
   PutInQueue(options.settings, 20);
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     player.Wait(30);
+    const List<Ref<Character>>& square = Manager::instance->GetTerritory(TerritoryType::Outside)->characters;
     int pairs = 0;
     for (int look = 0; look < 60; ++look) {
       player.Wait(1);
       pairs += CoveringPairs();
+      const auto in_line = std::ranges::count_if(square, [](const Ref<Character>& one) { return StandsInLine(*one); });
+      EXPECT_EQ(in_line, Wagon().wait_customer.Count());
     }
     EXPECT_LT(pairs / 60.0, 6.5);
   });

@@ -4,6 +4,7 @@
 #include "game/characters/clothes.h"
 #include "game/data/utils.h"
 #include "game/kitchen/field_cooking.h"
+#include "game/scene/queue_line.h"
 #include "game/staff/roster.h"
 #include "game/ui/ui.h"
 
@@ -22,6 +23,9 @@ constexpr int kTurnsToQueue = 6;
 constexpr int kTurnsToCounter = 3;
 constexpr int kTurnsEating = 5;
 constexpr int kScatterTries = 10;
+// A customer this near its spot in the line is there.
+constexpr float kAtSpot = 0.03F;
+constexpr float kUntilCalled = -1;
 
 constexpr Array<CharacterType, 6> kKinds = {CharacterType::Rabbit, CharacterType::Frog, CharacterType::Pig,
                                             CharacterType::Sheep,  CharacterType::Cow,  CharacterType::Giraffe};
@@ -87,6 +91,28 @@ void CounterTurn(int area, int slot) {
   CM::SetOrder(area, slot);
 }
 
+Vec2 SpotInLine(int area, int slot) {
+  return QueueLine::instance->Spot(*Manager::instance, Wagon(area).wait_customer.IndexOf(slot));
+}
+
+// A waiting customer walks to its spot in the line, or else strolls, and stays there until the line moves on.
+void KeepInLine(int area, int slot) {
+  const Ref<Character> figure = Manager::GetCharacter(slot);
+  if (!figure || !QueueLine::instance) return Send(slot, Purpose::None);
+  const bool is_free = figure->state == CharacterState::Stay || figure->state == CharacterState::Move;
+  const Purpose errand = figure->GetPurpose();
+  if (!is_free || (errand != Purpose::None && errand != Purpose::CrepeWait)) return;
+  const Vec2 spot = SpotInLine(area, slot);
+  if (!figure->AvailablePos(spot)) return Send(slot, Purpose::None);
+  if (Distance(figure->NextStand(), spot) > kAtSpot) {
+    if (errand != Purpose::None) figure->SetPurpose(Purpose::None);
+    return figure->SetStateMove(spot);
+  }
+  if (figure->state == CharacterState::Stay && figure->expire_time != kUntilCalled) {
+    figure->SetStateStay(Pose::Stay_1, Dir::Down, kUntilCalled);
+  }
+}
+
 void QueueTurn(int area, int slot) {
   CustomerData& customer = CM::GetCustomer(area, slot);
   const bool shown = roster::IsShown(area);
@@ -97,7 +123,7 @@ void QueueTurn(int area, int slot) {
     StepUp(area, slot);
     if (shown) SendToCounter(area, slot);
   } else if (shown) {
-    Send(slot, Purpose::None);
+    KeepInLine(area, slot);
   }
 }
 
@@ -113,7 +139,12 @@ void RestoreInQueue(int area, int slot) {
   Arrive(area, slot);
   const Ref<Character> figure = MakeFigure(area, slot, Purpose::CrepeWait);
   Vec2 spot;
-  if (figure->GetRoomyPoint(kScatterTries, spot)) figure->SetPosition(spot);
+  if (QueueLine::instance) {
+    spot = SpotInLine(area, slot);
+    if (figure->AvailablePos(spot)) figure->SetPosition(spot);
+  } else if (figure->GetRoomyPoint(kScatterTries, spot)) {
+    figure->SetPosition(spot);
+  }
 }
 
 }  // namespace

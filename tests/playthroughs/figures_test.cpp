@@ -254,7 +254,7 @@ TEST_F(Figures, AFullSquareSpreadsItsCustomers) {
   });
 }
 
-// How often the scene's balloons cover one another or run off the sides of the screen.
+// How often the scene's balloons and icons cover one another, or its balloons run off the sides of the screen.
 struct BalloonFaults {
   int covering = 0;
   int off_screen = 0;
@@ -264,17 +264,22 @@ void LookAtBalloons(BalloonFaults& faults) {
   const Ref<Camera> camera = Camera::Main();
   List<Box> shown;
   for (const Ref<Speech>& speech : Manager::instance->Speeches()) {
-    if (speech && !speech->IsGone() && speech->bg->enabled) shown.push_back(speech->bg->WorldBounds());
+    if (!speech || speech->IsGone() || !speech->bg->enabled) continue;
+    const Box bounds = speech->bg->WorldBounds();
+    shown.push_back(bounds);
+    faults.off_screen +=
+        camera->WorldToScreen(bounds.min).x < 0 || camera->WorldToScreen(bounds.max).x > Screen::Size().x;
+  }
+  for (const Ref<Feels>& icon : Feels::InTheOpen()) {
+    if (const std::optional<Box> bounds = icon ? icon->OpenBounds() : std::nullopt) shown.push_back(*bounds);
   }
   for (size_t one = 0; one < shown.size(); ++one) {
     for (size_t other = one + 1; other < shown.size(); ++other) faults.covering += shown[one].Overlaps(shown[other]);
-    const bool inside =
-        camera->WorldToScreen(shown[one].min).x >= 0 && camera->WorldToScreen(shown[one].max).x <= Screen::Size().x;
-    faults.off_screen += !inside;
   }
 }
 
-// Customers who eat and stroll in a crowd keep talking; their balloons move aside rather than cover one another.
+// Customers who eat and stroll in a crowd keep talking, and dogs show their needs; balloons and icons move aside
+// rather than cover one another.
 TEST_F(Figures, TheBalloonsOfACrowdKeepApartAndOnTheScreen) {
   options.settings = FinishedSave();
   options.settings["MAIN_AREA"] = Area::TOWN;

@@ -21,7 +21,7 @@ bool ShowFeel(Character& figure, void (Feels::*preset)(), int seconds) {
   figure.RemoveFeel();
   if (!figure.SetFeel(seconds)) return false;
   (*figure.feel.*preset)();
-  if (IsOnScreen(figure)) figure.feel->FieldMask();
+  IsOnScreen(figure) ? figure.feel->FieldMask() : figure.feel->KeepApart();
   return true;
 }
 

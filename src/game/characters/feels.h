@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "game/characters/feels_type.h"
 #include "game/data/material_type.h"
@@ -18,8 +20,16 @@ class Feels final : public Component {
   // An icon without a picture or an expiry, which moves with `owner`.
   static Ref<Feels> Create(Ref<Object> owner);
 
+  // The icons that figures in the open show of themselves, oldest first.
+  static const List<Ref<Feels>>& InTheOpen() { return in_the_open; }
+
   void SetBalloon(BalloonType balloon_type);
-  void SetPosition(Vec2 pos) { Owner()->position = pos; }
+  void SetPosition(Vec2 pos) { Owner()->position = home = pos; }
+  // From now on the icon rises over older ones in the open rather than cover them.
+  void KeepApart();
+  void LateUpdate() override;
+  // Where its balloon is, if it shows in the open.
+  std::optional<Box> OpenBounds() const;
   void SetAction(ActionType action);
   // The icon removes itself after that many seconds and calls `on_expiry`.
   void SetExpires(float seconds, Callback<> on_expiry = {});
@@ -54,7 +64,13 @@ class Feels final : public Component {
   Ref<SpriteRenderer> ren_balloon;
   Ref<SpriteRenderer> ren_feel;
   Ref<SpriteRenderer> sub_ren_feel;  // a drink's contents
+  std::optional<Box> OlderCovered() const;
+
+  static inline List<Ref<Feels>> in_the_open;
+
   Ref<Object> feel;
+  Vec2 home;
+  bool keeps_apart = false;
   float expires = 0;  // 0 for never
   float timer = 0;
   Callback<> callback;

@@ -53,6 +53,25 @@ TEST_F(BalloonTest, SmallTalkTurnsAsideFromAnotherBalloonOrKeepsQuiet) {
   EXPECT_EQ(between->speech->text_pattern, SpeechPattern::FULL);
 }
 
+// Neighbours' icons and balloons keep off one another once a frame has passed.
+TEST_F(BalloonTest, IconsAndBalloonsOfNeighboursKeepApart) {
+  const Ref<Character> beside = stage->AddFigure(CharacterType::Dog, 1);
+  dog->SetPosition({0, 0});
+  beside->SetPosition({0.05F, 0});
+  dog->SetBan();
+  beside->SetBan();
+  ASSERT_TRUE(dog->feel->OpenBounds() && beside->feel->OpenBounds());
+  EXPECT_TRUE(dog->feel->OpenBounds()->Overlaps(*beside->feel->OpenBounds()));
+  Step();
+  EXPECT_FALSE(dog->feel->OpenBounds()->Overlaps(*beside->feel->OpenBounds()));
+
+  beside->SetFullSpeech();
+  Step();
+  const Box balloon = beside->speech->bg->WorldBounds();
+  EXPECT_TRUE(beside->speech->bg->enabled);
+  for (const Ref<Character>& figure : {dog, beside}) EXPECT_FALSE(balloon.Overlaps(*figure->feel->OpenBounds()));
+}
+
 TEST_F(BalloonTest, HidesOutsideItsFrameAndGoesOnTyping) {
   dog->SetDesignedSpeech(SpeechPattern::HELLO, 2);
   dog->speech->SetMask({1, 0}, {1, 1});

@@ -1,5 +1,7 @@
 #include "game/scene/loading.h"
 
+#include "engine/art/sprite_source.h"
+#include "game/furniture/furniture.h"
 #include "game/scene/help_pages.h"
 #include "game/scene/touch_manager.h"
 #include "game/ui/ui_mission.h"
@@ -30,6 +32,24 @@ TEST_F(SceneChange, AnEarlyRequestIsRefusedAndALateOneFollows) {
     EXPECT_EQ(player.host.times_minimized, 0);
     ASSERT_TRUE(WaitForWagon(player));
     EXPECT_FALSE(player.Touchables().empty());
+  });
+}
+
+// A place's furniture is named before the place is built, so that its drawings can be made while the tiles cover it.
+TEST_F(SceneChange, ThePiecesOfAPlaceAreForeseen) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const std::vector<Sprite>& foreseen = LastForesight().sprites;
+    int shown = 0;
+    for (const Ref<Furniture>& piece : Manager::instance->Owner()->Gather<Furniture>()) {
+      for (const Ref<Renderer>& renderer : piece->renderers) {
+        const Sprite sprite = renderer.As<SpriteRenderer>()->sprite;
+        if (!sprite) continue;
+        EXPECT_THAT(foreseen, testing::Contains(sprite)) << sprite.Name();
+        ++shown;
+      }
+    }
+    EXPECT_GT(shown, 0);
   });
 }
 

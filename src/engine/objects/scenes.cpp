@@ -115,9 +115,9 @@ List<Ref<Object>> Scenes::RootsOf(std::string_view name) {
 
 List<Ref<Object>> Scenes::BuildDormant(std::string_view name) { return Release(Assembly(BlueprintOf(name), nullptr)); }
 
-void Scenes::Foresee(std::string_view name) {
+void Scenes::Foresee(std::string_view name, std::vector<Sprite> besides) {
   foreseen = name;
-  std::vector<Sprite> named;
+  std::vector<Sprite> named = std::move(besides);
   NameSprites(BlueprintOf(name), true, named);
   std::ranges::sort(named, {}, [](Sprite sprite) { return sprite.Source().number; });
   named.erase(std::unique(named.begin(), named.end()), named.end());

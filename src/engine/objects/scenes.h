@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/art/sprite.h"
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 
@@ -32,9 +34,9 @@ class Scenes {
 
   // Builds a scene's objects without running any callback, for looking at.
   static List<Ref<Object>> BuildDormant(std::string_view name);
-  // Reads a scene that is on its way and names the sprites that its objects start with, so that they can be drawn
-  // ahead meanwhile. The game goes on exactly as without.
-  static void Foresee(std::string_view name);
+  // Reads a scene that is on its way and names the sprites that its objects start with, and those that the game knows
+  // it will show besides, so that they can be drawn ahead meanwhile. The game goes on exactly as without.
+  static void Foresee(std::string_view name, std::vector<Sprite> besides = {});
 
  private:
   friend class Object;

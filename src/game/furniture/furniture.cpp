@@ -3,6 +3,9 @@
 #include <numeric>
 
 #include "game/data/converter.h"
+#include "game/data/data.h"
+#include "game/data/furniture_data.h"
+#include "game/data/layout_data.h"
 #include "game/data/utils.h"
 #include "game/furniture/furniture_parts.h"
 #include "game/scene/date_manager.h"
@@ -64,6 +67,20 @@ Ref<Furniture> Furniture::CreateForShow(Ref<Manager> screen, Type type, int id) 
 
 bool Furniture::ExistDirData(Type type, int id, Dir dir) { return FurnitureData::GetPartsData(type, id).set[dir].reg; }
 int Furniture::GetSaleArea(Type type, int id) { return FurnitureData::GetPartsData(type, id).area; }
+
+std::vector<Sprite> Furniture::SpritesAt(int area) {
+  std::vector<Sprite> sprites;
+  for (int slot = 0; Data::instance && slot < LayoutAreaInfo::kSlots; ++slot) {
+    const LayoutInfo* piece =
+        area < 0 ? Data::instance->GetFurnitureLayoutData(slot) : Data::instance->GetFurnitureLayoutData(area, slot);
+    if (piece == nullptr) continue;
+    const FurnitureData::PartsList& view = FurnitureData::GetPartsData(piece->type, piece->id).set[piece->dir];
+    for (const FurnitureData::Parts& part : view.list) sprites.push_back(part.sprite);
+    for (const FurnitureData::LightParts& light : view.light_list) sprites.push_back(light.sprite);
+  }
+  std::erase(sprites, Sprite());
+  return sprites;
+}
 
 void Furniture::Declare(Fields& fields) {
   Entity::Declare(fields);

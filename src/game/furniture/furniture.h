@@ -38,6 +38,8 @@ class Furniture : public Entity {
   static Ref<Furniture> CreateForShow(Ref<Manager> screen, Type type, int id);
   static bool ExistDirData(Type type, int id, Dir dir);
   static int GetSaleArea(Type type, int id);
+  // The drawings of the pieces that stand in an area, or in the villa for -1, as a scene on its way will show them.
+  static std::vector<Sprite> SpritesAt(int area);
 
   Furniture() { usage = Usage::Furniture; }
   void Declare(Fields& fields) override;

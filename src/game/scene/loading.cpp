@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/data/utils.h"
+#include "game/furniture/furniture.h"
 #include "game/scene/button_object.h"
 #include "game/scene/help_pages.h"
 #include "game/scene/main_touch.h"
@@ -77,7 +78,9 @@ void Loading::PushBackKey() {
 void Loading::Declare(Fields& fields) { fields("help", help); }
 
 void Loading::OnCreate() {
-  Scenes::Foresee(SceneName(request.scene, request.id));
+  const bool furnished = request.scene == Scene::Wagon || request.scene == Scene::Villa;
+  Scenes::Foresee(SceneName(request.scene, request.id),
+                  furnished ? Furniture::SpritesAt(request.id) : std::vector<Sprite>());
   anim = Owner()->Get<ClipPlayer>();
   anim->Play(kCover, state == State::TimeLag ? 0 : 1);
 }

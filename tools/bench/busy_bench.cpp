@@ -1,6 +1,8 @@
 // The real game on its busiest scene.
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "bench/busy_save.h"
 #include "bench/measure.h"
@@ -132,11 +134,19 @@ KOBALUNE_MEASURE(Replay) {
            })}};
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + static_cast<ptrdiff_t>(values.size() / 2));
+  return values[values.size() / 2];
+}
+
 // Eight hours with 200 changes of scene, and a frame drawn every few seconds. Growth counts from the end of the first
-// two hours, by when every place has been seen by day and by night.
+// two hours, by when every place has been seen by day and by night. The most is taken at a single frame, and so
+// follows how much a scene change happens to hold at that moment; the settled growth compares the middle of the
+// second two hours with that of the last two, and so shows a slow rise apart from those moments.
 KOBALUNE_MEASURE(Memory) {
   constexpr int kSceneChanges = 200;
   constexpr int kVisits = kSceneChanges + 1;
+  constexpr int kQuarter = kVisits / 4;
   constexpr int kLooksAVisit = 6;
   constexpr double kSecondsBetweenLooks = 8.0 * 3600 / kVisits / kLooksAVisit;
   const BusySave save;
@@ -150,19 +160,25 @@ KOBALUNE_MEASURE(Memory) {
   double early = 0;
   double most = 0;
   size_t most_pictures = 0;
+  std::vector<double> second_quarter;
+  std::vector<double> last_quarter;
   for (int visit = 0; visit < kVisits; ++visit) {
     if (visit > 0) LeaveFor(visit % kPlaces);
     for (int look = 0; look < kLooksAVisit; ++look) {
       player.Wait(kSecondsBetweenLooks);
       viewer.Draw();
-      most = std::max(most, ResidentMegabytes());
+      const double resident = ResidentMegabytes();
+      most = std::max(most, resident);
       most_pictures = std::max(most_pictures, viewer.Pictures().HeldBytes());
+      if (visit >= kQuarter && visit < 2 * kQuarter) second_quarter.push_back(resident);
+      if (visit >= kVisits - kQuarter) last_quarter.push_back(resident);
     }
-    if (visit < kVisits / 4) early = most;
+    if (visit < kQuarter) early = most;
   }
   return {{"empty_window_mb", empty},
           {"above_mb", most - empty},
           {"growth_mb", most - early},
+          {"settled_growth_mb", Median(last_quarter) - Median(second_quarter)},
           {"pictures_mb", static_cast<double>(most_pictures) / (1 << 20)}};
 }
 

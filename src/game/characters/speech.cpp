@@ -85,20 +85,23 @@ void Speech::TypeLetter() {
   if (length >= typing_text.size()) state = stay_time > 0 ? State::Finished : State::None;
 }
 
+// A balloon shows the letters typed so far from its first frame on, so that it never shows empty. One that runs off
+// the screen on either side of its figure waits hidden until it fits.
 void Speech::ShowIfFitting(bool keep_apart) {
-  if (!mask_corner) TurnFromTheEdge();
-  if (!mask_corner && !keep_apart) return;
+  const bool on_screen = mask_corner || TurnFromTheEdge();
   const bool placed = !keep_apart || KeepApart();
-  bg->enabled = placed && (!mask_corner || mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size)));
+  bg->enabled = on_screen && placed && (!mask_corner || mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size)));
   text->text = bg->enabled ? typing_text.substr(0, length) : "";
 }
 
 // In the open, a balloon that would run off either side of the screen goes to its figure's other side, if it fits
-// there.
-void Speech::TurnFromTheEdge() {
-  if (Owner()->layer != Layer::Default || FitsOnScreen()) return;
+// there. False when it fits on neither.
+bool Speech::TurnFromTheEdge() {
+  if (Owner()->layer != Layer::Default || FitsOnScreen()) return true;
   TurnAround();
-  if (!FitsOnScreen()) TurnAround();
+  if (FitsOnScreen()) return true;
+  TurnAround();
+  return false;
 }
 
 // Figures walk about with their balloons, so each frame a balloon looks again for a place off the older ones: at

@@ -55,9 +55,10 @@ class Speech final : public Component {
 
   static Ref<Speech> Make(Ref<Manager> manager, Ref<Object> parent);
   void TypeLetter();
-  // Hides the balloon while it does not fit its frame, or with `keep_apart` finds no place off the older ones.
+  // Hides the balloon while it does not fit its frame or the screen, or with `keep_apart` finds no place off the older
+  // ones.
   void ShowIfFitting(bool keep_apart);
-  void TurnFromTheEdge();
+  bool TurnFromTheEdge();
   bool KeepApart();
   void CentreText();
   void TurnAround();

@@ -6,6 +6,8 @@
 #include "game/scene/effect.h"
 #include "game/scene/manager.h"
 #include "game/ui/ui.h"
+#include "game/ui/ui_mission.h"
+#include "game/ui/ui_stats.h"
 
 namespace kobalune {
 namespace {
@@ -18,6 +20,9 @@ constexpr float kHoldSeconds = 2;
 constexpr float kLeaveSpeed = -1.5F;
 constexpr int kFlyingCoins = 5;
 constexpr int kCoinsOrder = 9000;
+
+// A framed screen or a list over the scene, which the slip stays under.
+bool UnderAScreen() { return UI::GetField() || UIMission::IsOccupying() || UIStats::IsOccupying(); }
 
 }  // namespace
 
@@ -42,6 +47,8 @@ void Payment::ShowFirst() {
 }
 
 void Payment::Update() {
+  // Hidden under a screen, the slip goes on and counts its takings in all the same.
+  Owner()->Child("slip")->SetActive(!UnderAScreen());
   const Ref<ClipPlayer> anim = Anim();
   if (state == State::Show && (anim->NormalizedTime() >= stop_time || !anim->IsPlaying())) {
     anim->speed = 0;

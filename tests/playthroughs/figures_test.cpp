@@ -1,4 +1,5 @@
 #include "game/characters/feels.h"
+#include "game/characters/head_marks.h"
 #include "game/characters/speech.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/queue_line.h"
@@ -262,16 +263,13 @@ struct BalloonFaults {
 
 void LookAtBalloons(BalloonFaults& faults) {
   const Ref<Camera> camera = Camera::Main();
-  List<Box> shown;
+  List<Box> shown = HeadMarks::Shown();
   for (const Ref<Speech>& speech : Manager::instance->Speeches()) {
     if (!speech || speech->IsGone() || !speech->bg->enabled) continue;
     const Box bounds = speech->bg->WorldBounds();
     shown.push_back(bounds);
     faults.off_screen +=
         camera->WorldToScreen(bounds.min).x < 0 || camera->WorldToScreen(bounds.max).x > Screen::Size().x;
-  }
-  for (const Ref<Feels>& icon : Feels::InTheOpen()) {
-    if (const std::optional<Box> bounds = icon ? icon->OpenBounds() : std::nullopt) shown.push_back(*bounds);
   }
   for (size_t one = 0; one < shown.size(); ++one) {
     for (size_t other = one + 1; other < shown.size(); ++other) faults.covering += shown[one].Overlaps(shown[other]);

@@ -1,5 +1,6 @@
 #include "game/characters/feels.h"
 
+#include "game/characters/head_marks.h"
 #include "game/characters/sprite_group.h"
 #include "game/data/prefab_data.h"
 #include "game/data/sprite_common.h"
@@ -9,9 +10,6 @@ namespace {
 
 constexpr Vec2 kFacePos{0.02F, 0.02F};
 constexpr Vec2 kWishPos{0.04F, 0.05F};
-// An icon rises over at most this many others, and keeps this far above them.
-constexpr int kMostRises = 2;
-constexpr float kGap = 0.01F;
 
 // The place of a picture among those that start at `first`.
 template <class E>
@@ -42,39 +40,15 @@ void Feels::SetBalloon(BalloonType balloon_type) {
 
 void Feels::KeepApart() {
   keeps_apart = true;
-  in_the_open.RemoveIf([](const Ref<Feels>& icon) { return !icon; });
-  in_the_open.push_back(this);
+  HeadMarks::Add(ren_balloon);
 }
 
 // Once every figure has moved.
 void Feels::LateUpdate() {
-  if (!keeps_apart) return;
-  Owner()->position = home;
-  for (int rise = 0; rise < kMostRises; ++rise) {
-    const std::optional<Box> covered = OlderCovered();
-    if (!covered) return;
-    const float gap = covered->max.y - ren_balloon->WorldBounds().min.y + kGap;
-    Owner()->SetWorldPosition(Owner()->WorldPosition() + Vec2(0, gap));
-  }
+  if (keeps_apart) HeadMarks::RiseOverOlder(*Owner(), home, *ren_balloon);
 }
 
-std::optional<Box> Feels::OpenBounds() const {
-  if (!keeps_apart || !ren_balloon->enabled || !Owner()->IsActive() || Owner()->layer != Layer::Default) {
-    return std::nullopt;
-  }
-  return ren_balloon->WorldBounds();
-}
-
-std::optional<Box> Feels::OlderCovered() const {
-  const std::optional<Box> own = OpenBounds();
-  if (!own) return std::nullopt;
-  for (const Ref<Feels>& other : in_the_open) {
-    if (other == this) break;
-    const std::optional<Box> theirs = other ? other->OpenBounds() : std::nullopt;
-    if (theirs && own->Overlaps(*theirs)) return theirs;
-  }
-  return std::nullopt;
-}
+std::optional<Box> Feels::OpenBounds() const { return keeps_apart ? HeadMarks::Bounds(*ren_balloon) : std::nullopt; }
 
 void Feels::SetAction(ActionType action) { Owner()->Get<ClipPlayer>()->Play("Feel" + std::string(EnumName(action))); }
 

@@ -20,9 +20,6 @@ class Feels final : public Component {
   // An icon without a picture or an expiry, which moves with `owner`.
   static Ref<Feels> Create(Ref<Object> owner);
 
-  // The icons that figures in the open show of themselves, oldest first.
-  static const List<Ref<Feels>>& InTheOpen() { return in_the_open; }
-
   void SetBalloon(BalloonType balloon_type);
   void SetPosition(Vec2 pos) { Owner()->position = home = pos; }
   // From now on the icon rises over older ones in the open rather than cover them.
@@ -64,9 +61,6 @@ class Feels final : public Component {
   Ref<SpriteRenderer> ren_balloon;
   Ref<SpriteRenderer> ren_feel;
   Ref<SpriteRenderer> sub_ren_feel;  // a drink's contents
-  std::optional<Box> OlderCovered() const;
-
-  static inline List<Ref<Feels>> in_the_open;
 
   Ref<Object> feel;
   Vec2 home;

@@ -1,6 +1,6 @@
 #include "game/characters/speech.h"
 
-#include "game/characters/feels.h"
+#include "game/characters/head_marks.h"
 #include "game/characters/sprite_group.h"
 #include "game/data/converter.h"
 #include "game/data/prefab_data.h"
@@ -151,18 +151,13 @@ bool Speech::CoversAnother() const {
   return std::ranges::any_of(m->Speeches(), [&](const Ref<Speech>& other) { return other && Covers(*other); });
 }
 
-// The figures' icons count as older, since they stay by their heads.
+// The marks over figures' heads count as older, since they stay there.
 std::optional<Box> Speech::OlderCovered() const {
   for (const Ref<Speech>& other : m->Speeches()) {
     if (other == this) break;
     if (other && Covers(*other)) return other->bg->WorldBounds();
   }
-  const Box own = bg->WorldBounds();
-  for (const Ref<Feels>& icon : Feels::InTheOpen()) {
-    const std::optional<Box> theirs = icon ? icon->OpenBounds() : std::nullopt;
-    if (theirs && own.Overlaps(*theirs)) return theirs;
-  }
-  return std::nullopt;
+  return HeadMarks::Covered(bg->WorldBounds());
 }
 
 bool Speech::CoversAnOlder() const { return OlderCovered().has_value(); }

@@ -15,6 +15,13 @@ class FridgeBalloon : public Widget {
   static Ref<FridgeBalloon> CreateEmpty(Ref<Object> parent, Vec2 pos);
 
   void SetOrderInLayer(int order_in_layer) { Raise(order_in_layer); }
+  void LateUpdate() override;
+
+ private:
+  static Ref<FridgeBalloon> Make(Ref<Object> parent, Vec2 pos);
+
+  Ref<SpriteRenderer> balloon;
+  Vec2 home;
 };
 
 }  // namespace kobalune

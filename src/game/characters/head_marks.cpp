@@ -1,0 +1,50 @@
+#include "game/characters/head_marks.h"
+
+namespace kobalune {
+namespace {
+
+// A mark rises over at most this many others, and keeps this far above them.
+constexpr int kMostRises = 2;
+constexpr float kGap = 0.01F;
+
+}  // namespace
+
+void HeadMarks::Add(Ref<SpriteRenderer> mark) {
+  marks.RemoveIf([](const Ref<SpriteRenderer>& gone) { return !gone; });
+  marks.push_back(mark);
+}
+
+std::optional<Box> HeadMarks::Bounds(const SpriteRenderer& mark) {
+  const Ref<Object> object = mark.Owner();
+  if (!mark.enabled || !object->IsActive() || object->layer != Layer::Default) return std::nullopt;
+  return mark.WorldBounds();
+}
+
+std::optional<Box> HeadMarks::Covered(const Box& box, const SpriteRenderer* own) {
+  for (const Ref<SpriteRenderer>& mark : marks) {
+    if (own != nullptr && mark == own) break;
+    const std::optional<Box> theirs = mark ? Bounds(*mark) : std::nullopt;
+    if (theirs && box.Overlaps(*theirs)) return theirs;
+  }
+  return std::nullopt;
+}
+
+List<Box> HeadMarks::Shown() {
+  List<Box> shown;
+  for (const Ref<SpriteRenderer>& mark : marks) {
+    if (const std::optional<Box> bounds = mark ? Bounds(*mark) : std::nullopt) shown.push_back(*bounds);
+  }
+  return shown;
+}
+
+void HeadMarks::RiseOverOlder(Object& root, Vec2 home, const SpriteRenderer& mark) {
+  root.position = home;
+  for (int rise = 0; rise < kMostRises; ++rise) {
+    const std::optional<Box> own = Bounds(mark);
+    const std::optional<Box> covered = own ? Covered(*own, &mark) : std::nullopt;
+    if (!covered) return;
+    root.SetWorldPosition(root.WorldPosition() + Vec2(0, covered->max.y - own->min.y + kGap));
+  }
+}
+
+}  // namespace kobalune

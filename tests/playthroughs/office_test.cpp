@@ -212,24 +212,37 @@ std::pair<int, int> OrdersOf(Ref<Object> object) {
   return span;
 }
 
-// Held over a room, a dog is drawn over the room's badges; put down, it stands behind them again.
-TEST_F(Office, ACarriedDogIsDrawnOverTheBadges) {
+// Held, a dog is drawn over the room's badges and the office's frame, which it can be carried under, both in the
+// office and on the main dog's stand; put down in the office, it stands behind the badges again.
+TEST_F(Office, ACarriedDogIsDrawnOverTheBadgesAndTheFrame) {
   AddStaff(options.settings, 0, {1});
   Visit([](Player& player) {
     player.Wait(3);
-    const Ref<Character> dog = FieldJobs::Current()->_getCharacter(CharacterType::Dog, 1);
     const Ref<Object> badges = FieldJobs::Current()->Owner()->Child("Area_1/Badges");
-    const Vec2 grip = player.PointOn(dog->Owner());
-    const Vec2 over_badges = player.PointOver(badges->Child("plaque"));
-    player.Down(grip);
-    for (int frame = 1; frame <= 20; ++frame) player.Move(grip + (over_badges - grip) * static_cast<float>(frame) / 20);
-    ASSERT_EQ(dog->state, CharacterState::Carry);
-    player.Wait(0.1);
-    EXPECT_GT(OrdersOf(dog->Owner()).first, OrdersOf(badges).second);
-    player.Move(grip);
+    const Ref<Object> frame = FieldJobs::Current()->Owner()->Child("Frame");
+    const auto lift = [&](Ref<Field> screen, Vec2 over) {
+      const Ref<Character> dog = screen->_getCharacter(CharacterType::Dog, 1);
+      const Vec2 grip = player.PointOn(dog->Owner());
+      player.Down(grip);
+      for (int frame = 1; frame <= 20; ++frame) player.Move(grip + (over - grip) * static_cast<float>(frame) / 20);
+      EXPECT_EQ(dog->state, CharacterState::Carry);
+      player.Wait(0.1);
+      player.Move(grip);
+      return OrdersOf(dog->Owner());
+    };
+    const auto held = lift(FieldJobs::Current(), player.PointOver(badges->Child("plaque")));
+    EXPECT_GT(held.first, OrdersOf(badges).second);
+    EXPECT_GT(held.first, OrdersOf(frame).second);
     player.Up();
     player.Wait(0.5);
+    const Ref<Character> dog = FieldJobs::Current()->_getCharacter(CharacterType::Dog, 1);
     EXPECT_LT(OrdersOf(dog->Owner()).second, OrdersOf(badges).first);
+
+    Press(player, "MainChange");
+    player.Wait(1);
+    EXPECT_GT(lift(FieldJobs::Current()->main_change, player.PointOver(frame->Child("frame_top"))).first,
+              OrdersOf(frame).second);
+    player.Up();
   });
 }
 

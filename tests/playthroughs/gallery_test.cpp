@@ -1,8 +1,10 @@
 // Not a test: takes a picture of each screen at three window shapes, for looking them over side by side.
 
+#include <cstdlib>
 #include <span>
 
 #include "game/data/language.h"
+#include "game/scene/help_pages.h"
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
@@ -15,6 +17,11 @@ constexpr Vec2 kShapes[] = {{750, 1334}, {750, 1000}, {600, 1334}};
 
 class DISABLED_Gallery : public Playthrough {
  protected:
+  // KOBALUNE_LOCALE, such as "ja" or "zh_TW", shows every screen in that language, as a new player's system would.
+  DISABLED_Gallery() {
+    if (const char* locale = std::getenv("KOBALUNE_LOCALE")) options.locale = locale;
+  }
+
   void Take(const std::string& name, const StoredValues& save, const std::function<void(Player&)>& scene,
             std::span<const Vec2> shapes = kShapes) {
     for (const Vec2 shape : shapes) {
@@ -126,6 +133,20 @@ TEST_F(DISABLED_Gallery, Languages) {
           kTall);
     }
   }
+}
+
+// The pages that follow the tutorial, each with its caption.
+TEST_F(DISABLED_Gallery, HelpPages) {
+  options.settings = TutorialDoneSave();
+  options.settings["HELP_ANIM"] = 1;
+  Play([](Player& player) {
+    ASSERT_SOON(player, HelpPages::instance, 3);
+    for (int page = 0; page < HelpPages::Max; ++page) {
+      if (page > 0) player.TapPath("next_button");
+      player.Wait(1);
+      player.Shot(fmt::format("help_page{}.png", page));
+    }
+  });
 }
 
 TEST_F(DISABLED_Gallery, Places) {

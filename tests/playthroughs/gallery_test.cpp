@@ -8,6 +8,7 @@
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
+#include "support/pupil.h"
 #include "support/stand.h"
 
 namespace kobalune {
@@ -47,6 +48,22 @@ void TapDog(Player& player) {
 
 TEST_F(DISABLED_Gallery, Title) {
   Take("title", {}, [](Player& player) { player.Wait(1); });
+}
+// The choice of the first dog, and each lesson as it begins, with its note and balloon.
+TEST_F(DISABLED_Gallery, Tutorial) {
+  Play([](Player& player) {
+    ASSERT_SOON(player, player.FindPath("Dog_4"), 20);
+    player.Wait(1);
+    player.Shot("choice.png");
+    player.TapPath("Dog_4");
+    ASSERT_SOON(player, player.FindButton("SelectDog"), 2);
+    player.TapButton("SelectDog");
+    for (const MissionSet lesson : kLessons) {
+      player.Wait(2);
+      player.Shot(fmt::format("lesson_{}_{}.png", ToInt(lesson.category_id), lesson.item_id));
+      ASSERT_TRUE(Learn(player, lesson));
+    }
+  });
 }
 TEST_F(DISABLED_Gallery, Wagon) { Take("wagon", MiddleSave(), Nothing); }
 TEST_F(DISABLED_Gallery, Finished) {

@@ -10,15 +10,6 @@
 namespace kobalune {
 namespace {
 
-constexpr Array<MissionSet, 8> kLessons = {{{MissionCategory::AttractCustomers, 0},
-                                            {MissionCategory::MakeCrepe, 0},
-                                            {MissionCategory::MakeCrepe, 1},
-                                            {MissionCategory::MakeCrepe, 2},
-                                            {MissionCategory::SalesCrepe, 0},
-                                            {MissionCategory::Lifework, 0},
-                                            {MissionCategory::Lifework, 1},
-                                            {MissionCategory::Lifework, 2}}};
-
 void ExpectAllLearnt() {
   for (const MissionSet lesson : kLessons) EXPECT_TRUE(Tutorial::IsAchieved(lesson)) << EnumName(lesson.category_id);
 }

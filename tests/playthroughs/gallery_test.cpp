@@ -1,5 +1,6 @@
 // Not a test: takes a picture of each screen at three window shapes, for looking them over side by side.
 
+#include <array>
 #include <cstdlib>
 #include <span>
 
@@ -166,6 +167,25 @@ TEST_F(DISABLED_Gallery, HelpPages) {
   });
 }
 
+// The three steps of the question for a review, which closing a screen puts once enough coins are earned.
+TEST_F(DISABLED_Gallery, Review) {
+  options.settings = TutorialDoneSave();
+  options.settings["TOTAL_COIN"] = 1000;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    for (int press = 0; press < 2; ++press) {
+      player.TapButton("ButtonSettings");
+      player.Wait(1.5);
+    }
+    constexpr std::array kAnswers = {"yes_button", "yes_button", "ok_button"};
+    for (size_t step = 0; step < kAnswers.size(); ++step) {
+      player.Shot(fmt::format("review{}.png", step));
+      player.TapButton("Review", kAnswers[step]);
+      player.Wait(1);
+    }
+  });
+}
+
 TEST_F(DISABLED_Gallery, Places) {
   for (int area = 1; area < Area::MAX; ++area) {
     StoredValues save = FinishedSave();
@@ -186,6 +206,11 @@ TEST_F(DISABLED_Gallery, Games) {
   Take("dig", FinishedSave(), [](Player& p) {
     ASSERT_TRUE(EnterGame(p, "OpenDig", "dig"));
     p.Wait(2);
+  });
+  Take("dig_hint", FinishedSave(), [](Player& p) {
+    ASSERT_TRUE(EnterGame(p, "OpenDig", "dig"));
+    p.TapButton("DigStart");
+    p.Wait(0.8);
   });
 }
 

@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/system/input.h"
 
@@ -31,6 +33,64 @@ void ForEachRun(const DrawPass& pass, Visit visit) {
   }
 }
 
+// The pixels of a mask that is a plain upright rectangle, which a clip can stand in for, or none for any other shape.
+// A pixel is inside when its centre is, as when the rectangle is painted.
+std::optional<SDL_Rect> UprightRectangle(const Affine& view, const DrawMask& mask) {
+  const Affine to_screen = view * mask.shape.placement;
+  if (mask.shape.sprite || to_screen.x_axis.y != 0 || to_screen.y_axis.x != 0) return std::nullopt;
+  const Box box = to_screen.Bounds({}, mask.shape.size);
+  const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5F)); };
+  const SDL_Point corner{edge(box.min.x), edge(box.min.y)};
+  return SDL_Rect{corner.x, corner.y, edge(box.max.x) - corner.x, edge(box.max.y) - corner.y};
+}
+
+bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+bool AreApart(std::span<const SDL_Rect> rects) {
+  for (size_t a = 0; a < rects.size(); ++a) {
+    for (size_t b = a + 1; b < rects.size(); ++b) {
+      if (SDL_HasIntersection(&rects[a], &rects[b]) == SDL_TRUE) return false;
+    }
+  }
+  return true;
+}
+
+// The bands of `area` around `hole`, at most four.
+void CutOut(const SDL_Rect& area, const SDL_Rect& hole, std::vector<SDL_Rect>& bands) {
+  SDL_Rect cut{};
+  if (SDL_IntersectRect(&area, &hole, &cut) == SDL_FALSE) return bands.push_back(area);
+  const int right = area.x + area.w;
+  const int bottom = area.y + area.h;
+  const int cut_right = cut.x + cut.w;
+  const int cut_bottom = cut.y + cut.h;
+  const SDL_Rect around[] = {{area.x, area.y, area.w, cut.y - area.y},
+                             {area.x, cut_bottom, area.w, bottom - cut_bottom},
+                             {area.x, cut.y, cut.x - area.x, cut.h},
+                             {cut_right, cut.y, right - cut_right, cut.h}};
+  std::copy_if(std::begin(around), std::end(around), std::back_inserter(bands),
+               [](const SDL_Rect& band) { return !IsEmpty(band); });
+}
+
+// Turns the rectangles of the masks into the clips that show the same pixels of `area`, if there are such: inside
+// rectangles that do not overlap, or outside a single one. Clips draw straight on the screen, which is much cheaper
+// than a layer for a driver without a graphics card.
+bool ClipLikeMasks(std::vector<SDL_Rect>& rects, bool inside, const SDL_Rect& area) {
+  if (!inside) {
+    if (rects.size() != 1) return false;
+    const SDL_Rect hole = rects.front();
+    rects.clear();
+    CutOut(area, hole, rects);
+    return true;
+  }
+  if (!AreApart(rects)) return false;
+  for (SDL_Rect& rect : rects) {
+    const SDL_Rect whole = rect;
+    if (SDL_IntersectRect(&whole, &area, &rect) == SDL_FALSE) rect = {};
+  }
+  std::erase_if(rects, IsEmpty);
+  return true;
+}
+
 }  // namespace
 
 Affine ViewOf(const DrawPass& pass, const Box& stage) {
@@ -41,7 +101,7 @@ Affine ViewOf(const DrawPass& pass, const Box& stage) {
 // Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
 // so far before it lets a texture change, and a frame makes its new texts as it finds them.
 // Masked runs go on their layers first: on such a driver, each change of target away from the screen copies out all
-// that has been painted on it so far.
+// that has been painted on it so far. Runs that upright rectangles cut need no layer: clips cut them on the screen.
 void Painter::Paint(Haste haste) {
   list.Gather();
   FitToOutput();
@@ -72,6 +132,8 @@ void Painter::Paint(Haste haste) {
   for (Layer& layer : layers) layer.taken.clear();
   for (size_t aside = 0; aside < masked_runs; ++aside) PaintAside(asides[aside]);
   SDL_SetRenderTarget(renderer, nullptr);
+  screen_clip.reset();
+  if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) SDL_RenderGetClipRect(renderer, &screen_clip.emplace());
   SetColor(kBlankColor);
   SDL_RenderClear(renderer);
   asides_used = 0;
@@ -108,8 +170,14 @@ void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const>
   aside.quads.Begin(view, stage);
   for (const DrawItem* item : run) aside.quads.Add(*item);
   aside.masks.Begin(view, stage);
+  aside.clips.clear();
+  bool upright = true;
   for (const DrawMask& mask : pass.masks) {
-    if (mask.Reaches(*run.front())) aside.masks.Add(mask.shape);
+    if (!mask.Reaches(*run.front())) continue;
+    aside.masks.Add(mask.shape);
+    const std::optional<SDL_Rect> rectangle = UprightRectangle(view, mask);
+    upright = upright && rectangle;
+    if (rectangle) aside.clips.push_back(*rectangle);
   }
   aside.inside = run.front()->renderer->mask == MaskMode::Inside;
   const SDL_Rect painted = aside.quads.Bounds();
@@ -119,7 +187,9 @@ void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const>
     return;
   }
   if (!aside.inside) aside.area = painted;
-  aside.shown = Aside::Shown::Layer;
+  // Items that light up what lies behind them would light up the screen rather than the layer.
+  const bool clipped = upright && !aside.quads.Reveals() && ClipLikeMasks(aside.clips, aside.inside, aside.area);
+  aside.shown = clipped ? Aside::Shown::Clipped : Aside::Shown::Layer;
 }
 
 void Painter::PaintAside(Aside& aside) {
@@ -152,8 +222,19 @@ void Painter::PaintPass(const DrawPass& pass) {
     if (run.front()->renderer->mask == MaskMode::None) return batches[batches_used++].Draw(renderer);
     const Aside& aside = asides[asides_used++];
     if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer);
+    if (aside.shown == Aside::Shown::Clipped) PaintClipped(aside);
     if (aside.shown == Aside::Shown::Layer) SDL_RenderCopy(renderer, aside.layer->get(), &aside.area, &aside.area);
   });
+}
+
+void Painter::PaintClipped(const Aside& aside) {
+  for (const SDL_Rect& clip : aside.clips) {
+    SDL_Rect shown = clip;
+    if (screen_clip && SDL_IntersectRect(&clip, &*screen_clip, &shown) == SDL_FALSE) continue;
+    SDL_RenderSetClipRect(renderer, &shown);
+    aside.quads.Draw(renderer);
+  }
+  SDL_RenderSetClipRect(renderer, screen_clip ? &*screen_clip : nullptr);
 }
 
 // Leaves the sheet as the renderer's target, with nothing but the quads in `area`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -38,16 +39,18 @@ class Painter {
     QuadBatch quads;
     QuadBatch masks;
     bool inside = false;
-    // What reaches the screen: the layer's `area`, all the quads, or nothing.
-    enum class Shown { Layer, Quads, Nothing } shown = Shown::Nothing;
+    // What reaches the screen: the layer's `area`, the quads within each of the `clips`, all the quads, or nothing.
+    enum class Shown { Layer, Clipped, Quads, Nothing } shown = Shown::Nothing;
     SDL_Rect area{};
     SdlPtr<SDL_Texture>* layer = nullptr;
+    std::vector<SDL_Rect> clips;
   };
 
   void FitToOutput();
   SdlPtr<SDL_Texture> NewSheet();
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
   void PaintAside(Aside& aside);
+  void PaintClipped(const Aside& aside);
   SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
   void PaintPass(const DrawPass& pass);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
@@ -63,6 +66,8 @@ class Painter {
   Box stage;
   // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen.
   SdlPtr<SDL_Texture> stencil;
+  // The clip that the screen had before the frame, which clips for masks keep within.
+  std::optional<SDL_Rect> screen_clip;
   std::deque<Aside> asides;
   // The runs of items without masks, in the order of drawing.
   std::deque<QuadBatch> batches;

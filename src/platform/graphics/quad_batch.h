@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/draw/slicing.h"
@@ -19,6 +20,10 @@ class QuadBatch {
 
   // The visible pixels that the quads may touch.
   SDL_Rect Bounds() const;
+  // Whether any quad lights up what lies behind it in proportion.
+  bool Reveals() const {
+    return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.reveals; });
+  }
 
  private:
   // The quads from the end of the run before up to `end`, counted in vertices.

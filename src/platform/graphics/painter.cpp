@@ -155,6 +155,28 @@ void Painter::FitToOutput() {
   if (width == 0 || height == 0) return;
   stencil = NewSheet();
   layers.emplace_back().sheet = NewSheet();
+  RehearseMasks();
+}
+
+// Such a driver also compiles its code for each way of painting the first time that it is asked for, which takes
+// milliseconds. Masks paint in ways that nothing else does, so they are tried out on a pixel of the new sheets.
+void Painter::RehearseMasks() {
+  constexpr SDL_Rect kPixel{0, 0, 1, 1};
+  const SdlPtr<SDL_Texture> sample = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  SDL_Texture* layer = layers.front().sheet.get();
+  for (SDL_Texture* sheet : {stencil.get(), layer}) {
+    SDL_SetRenderTarget(renderer, sheet);
+    SDL_RenderSetClipRect(renderer, &kPixel);
+    SetColor({0, 0, 0, 0});
+    SDL_RenderFillRect(renderer, &kPixel);
+    SDL_RenderCopy(renderer, sample.get(), nullptr, &kPixel);
+  }
+  for (const SDL_BlendFactor kept : {SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA}) {
+    SDL_SetTextureBlendMode(stencil.get(), ScalingBlend(kept));
+    SDL_RenderCopy(renderer, stencil.get(), &kPixel, &kPixel);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, layer, &kPixel, &kPixel);
 }
 
 SdlPtr<SDL_Texture> Painter::NewSheet() {

@@ -48,6 +48,7 @@ class Painter {
 
   void FitToOutput();
   SdlPtr<SDL_Texture> NewSheet();
+  void RehearseMasks();
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
   void PaintAside(Aside& aside);
   void PaintClipped(const Aside& aside);

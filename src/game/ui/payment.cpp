@@ -47,8 +47,10 @@ void Payment::ShowFirst() {
 }
 
 void Payment::Update() {
-  // Hidden under a screen, the slip goes on and counts its takings in all the same.
-  Owner()->Child("slip")->SetActive(!UnderAScreen());
+  // Hidden under a screen, the slip and its coins go on, and the takings are counted in all the same.
+  const bool shown = !UnderAScreen();
+  Owner()->Child("slip")->SetActive(shown);
+  if (coins) coins->Owner()->SetActive(shown);
   const Ref<ClipPlayer> anim = Anim();
   if (state == State::Show && (anim->NormalizedTime() >= stop_time || !anim->IsPlaying())) {
     anim->speed = 0;
@@ -68,8 +70,7 @@ void Payment::Credit() {
   const int coin = queue.front().coin;
   queue.RemoveAt(0);
   const Ref<Manager> m = UI::instance->m;
-  const Ref<Effect> coins =
-      Effect::Coin(coin, kFlyingCoins, m->PositionOf(Owner()->Child("slip/mark")), UI::GetUICoin(), {});
+  coins = Effect::Coin(coin, kFlyingCoins, m->PositionOf(Owner()->Child("slip/mark")), UI::GetUICoin(), {});
   coins->SetLayer(Layer::UI);
   coins->SetOrderInLayer(kCoinsOrder);
   UI::AddCoinUI(coin);

@@ -4,6 +4,8 @@
 
 namespace kobalune {
 
+class Effect;
+
 // Slides in beside the coin counter with the takings of other areas, one after another, and counts each in.
 class Payment : public Component {
  public:
@@ -25,6 +27,7 @@ class Payment : public Component {
 
   State state = State::None;
   List<Takings> queue;  // the first is sliding in
+  Ref<Effect> coins;    // on their way to the counter
   float stop_time = 0;  // how far the clip plays
   float elapsed_time = 0;
 };

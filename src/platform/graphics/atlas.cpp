@@ -52,17 +52,17 @@ Atlas::Slot Atlas::Reserve(int width, int height) {
   return {pages.emplace_back(std::move(page)), {0, 0, width, height}};
 }
 
-// Pages go in the order of their last use. Those on screen stay, unless they hold mostly images that are not: then
-// those that show the least go first.
-bool Atlas::NextFrame() {
-  const long previous = frame++;
+// Pages go in the order of their last use. Those that the frame showed stay, unless they hold mostly images that it
+// did not: then those that showed the least go first.
+bool Atlas::EndFrame() {
+  const long current = frame++;
   const size_t needed = std::exchange(used_bytes, 0);
   const size_t before = pages.size();
   if (HeldBytes() > budget) {
     std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
       return std::tie(a->last_used, a->used_bytes) > std::tie(b->last_used, b->used_bytes);
     });
-    while (HeldBytes() > budget && (pages.back()->last_used < previous || HeldBytes() > kToleratedWaste * needed)) {
+    while (HeldBytes() > budget && (pages.back()->last_used < current || HeldBytes() > kToleratedWaste * needed)) {
       pages.back()->texture.reset();
       pages.pop_back();
     }

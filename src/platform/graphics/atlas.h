@@ -55,8 +55,8 @@ class Atlas {
     used_bytes += Bytes(slot.area.w, slot.area.h);
   }
 
-  // Starts a frame, and tells whether pages were dropped to make room.
-  bool NextFrame();
+  // Ends a frame, and tells whether pages were dropped to make room.
+  bool EndFrame();
 
   size_t HeldBytes() const;
   bool IsHalfFull() const { return HeldBytes() >= budget / 2; }

@@ -140,6 +140,7 @@ void Painter::Paint(Haste haste) {
   batches_used = 0;
   for (const DrawPass& pass : passes) PaintPass(pass);
   PaintSideBars();
+  if (!passes.empty()) pictures.EndFrame();
 }
 
 void Painter::FitToOutput() {

@@ -106,10 +106,15 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   missed = 0;
   earlier_wishes.swap(wishes);
   wishes.clear();
-  if (sprite_atlas.NextFrame()) ForgetDropped();
-  if (text_atlas.NextFrame()) ForgetDropped();
   TakeDrawn();
   if (scene_change != SceneChange::None) KeepForeseen();
+}
+
+// What the frame did without goes as soon as it is drawn, rather than staying until the next one: frames may come
+// seldom, and the first of a new scene shows none of the old one's pictures.
+void PictureCache::EndFrame() {
+  if (sprite_atlas.EndFrame()) ForgetDropped();
+  if (text_atlas.EndFrame()) ForgetDropped();
 }
 
 const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {

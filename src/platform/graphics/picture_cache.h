@@ -47,6 +47,9 @@ class PictureCache {
   // `density` is the screen pixels of an art unit where nothing is scaled. Takes in what the raster threads have done.
   void BeginFrame(float density, Haste frame_haste);
 
+  // Lets go of pages that the frame did not need, as far as the budget asks.
+  void EndFrame();
+
   // The picture for an item that is shown at `density`, which has no slot while it is not ready. The reference holds
   // until the next call.
   const Picture& Get(const DrawItem& item, Vec2 density);

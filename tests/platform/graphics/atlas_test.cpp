@@ -22,7 +22,7 @@ TEST(Atlas, DropsAPageOnScreenThatShowsTheLeastOnceMostOfWhatThePagesHoldIsUnsee
     atlas.Use(slots[8]);
     atlas.Use(slots[12]);
   }
-  EXPECT_TRUE(atlas.NextFrame());
+  EXPECT_TRUE(atlas.EndFrame());
   EXPECT_EQ(atlas.HeldBytes(), 3 * kPageBytes);
   EXPECT_TRUE(slots[0].page->texture && slots[4].page->texture);
   EXPECT_NE(!slots[8].page->texture, !slots[12].page->texture);

@@ -13,6 +13,10 @@ namespace {
 constexpr float kLayoutScale = 16;
 constexpr float kPangoUnits = kLayoutScale * PANGO_SCALE;
 
+// Every text is laid out in fonts of this size, in art units, and then scaled to its own: without hinting a layout
+// scales with its size, and so the fonts are loaded once rather than for each new size, which takes milliseconds.
+constexpr float kFontSize = 10;
+
 // A text that does not fit shrinks in steps, down to 60 % of its size.
 constexpr float kShrinkStep = 0.04F;
 constexpr int kShrinkSteps = 10;
@@ -66,14 +70,14 @@ PangoLayout* NewLayout() {
   return pango_layout_new(context.get());
 }
 
-void SetFont(PangoLayout* layout, const Script& script, float size) {
+void SetFont(PangoLayout* layout, const Script& script) {
   const std::string families =
       std::string("Quicksand,") + script.family + ",Comfortaa,NanumSquareRound,WenQuanYi Micro Hei,MotoyaLMaru,Loma";
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_family_new(families.c_str()));
   // This finds the bold faces too, without the faked bold that clogs dense characters.
   pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_SEMIBOLD));
-  pango_attr_list_insert(attributes, pango_attr_size_new_absolute(RoundToInt(size * kPangoUnits)));
+  pango_attr_list_insert(attributes, pango_attr_size_new_absolute(RoundToInt(kFontSize * kPangoUnits)));
   pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(script.locale)));
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
@@ -90,7 +94,7 @@ SetText::SetText(std::string_view words, const TextStyle& style) : layout(NewLay
   constexpr std::array kAlignments = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
   pango_layout_set_text(layout.get(), std::string(words).c_str(), -1);
   pango_layout_set_alignment(layout.get(), kAlignments.at(static_cast<size_t>(style.align)));
-  if (style.width > 0) pango_layout_set_width(layout.get(), RoundToInt(style.width * kPangoUnits));
+  SetFont(layout.get(), ScriptOf(style.language));
 
   metrics.overflows = true;
   for (int step = 0; step <= kShrinkSteps && metrics.overflows; ++step) {
@@ -104,12 +108,13 @@ bool SetText::FitsAt(float font_size, const TextStyle& style) {
   size = font_size;
   line_pitch = size * script.line_pitch;
   thickening = size * script.thickening;
-  SetFont(layout.get(), script, size);
+  const float scale = size / kFontSize;
+  if (style.width > 0) pango_layout_set_width(layout.get(), RoundToInt(style.width / scale * kPangoUnits));
 
   PangoRectangle extent;
   pango_layout_get_extents(layout.get(), nullptr, &extent);
   left = extent.x;
-  metrics.size = {static_cast<float>(extent.width) / kPangoUnits,
+  metrics.size = {static_cast<float>(extent.width) / kPangoUnits * scale,
                   static_cast<float>(pango_layout_get_line_count(layout.get())) * line_pitch};
   // The air above the first line and below the last may stick out of the box.
   const float inked_height = metrics.size.y - (line_pitch - size);
@@ -120,14 +125,15 @@ bool SetText::FitsAt(float font_size, const TextStyle& style) {
 
 // Lines are spaced evenly here, because each fallback font would ask for a height of its own.
 void SetText::Trace(cairo_t* pen) const {
+  const float scale = size / kFontSize;
   cairo_save(pen);
-  cairo_scale(pen, 1 / kLayoutScale, 1 / kLayoutScale);
+  cairo_scale(pen, scale / kLayoutScale, scale / kLayoutScale);
   PangoLayoutIter* line = pango_layout_get_iter(layout.get());
   float baseline = line_pitch / 2 + size * kBaselineDrop;
   do {
     PangoRectangle extent;
     pango_layout_iter_get_line_extents(line, nullptr, &extent);
-    cairo_move_to(pen, pango_units_to_double(extent.x - left), baseline * kLayoutScale);
+    cairo_move_to(pen, pango_units_to_double(extent.x - left), baseline / scale * kLayoutScale);
     pango_cairo_layout_line_path(pen, pango_layout_iter_get_line_readonly(line));
     baseline += line_pitch;
   } while (pango_layout_iter_next_line(line) != FALSE);

@@ -16,6 +16,7 @@ namespace kobalune {
 namespace {
 
 constexpr Vec2 kShapes[] = {{750, 1334}, {750, 1000}, {600, 1334}};
+constexpr Vec2 kTall[] = {{750, 1334}};
 
 class DISABLED_Gallery : public Playthrough {
  protected:
@@ -134,7 +135,6 @@ TEST_F(DISABLED_Gallery, Screens) {
 
 // The longest words of a few languages, in the screens that carry the most text.
 TEST_F(DISABLED_Gallery, Languages) {
-  constexpr Vec2 kTall[] = {{750, 1334}};
   for (const Language language : {Language::De, Language::Ru, Language::Fr, Language::Th}) {
     for (const Sight& screen : kScreens) {
       StoredValues save = FinishedSave();
@@ -150,6 +150,46 @@ TEST_F(DISABLED_Gallery, Languages) {
           },
           kTall);
     }
+  }
+}
+
+void ScrollToLastMissions(Player& player) {
+  Press(player, "OpenMission");
+  for (int flick = 0; flick < 12; ++flick) {
+    player.Drag(Vec2(300, 950), Vec2(300, 550));
+    player.Wait(0.3);
+  }
+  player.Wait(1);
+}
+
+// The end of the missions, where the numbers are longest, and the reward of one of them.
+TEST_F(DISABLED_Gallery, LastMissions) {
+  Take("missions_end", FinishedSave(), ScrollToLastMissions, kTall);
+  Take(
+      "mission_reward", FinishedSave(),
+      [](Player& p) {
+        ScrollToLastMissions(p);
+        p.TapPath("treasure_box");
+        p.Wait(1);
+      },
+      kTall);
+}
+
+// The question before a place is bought, which names it.
+TEST_F(DISABLED_Gallery, PlaceNames) {
+  StoredValues save = FinishedSave();
+  save.erase("WAGON_REG_1");
+  save.erase("VILLA_REG");
+  for (const char* place : {"MapTown", "MapVilla"}) {
+    Take(
+        place, save,
+        [&](Player& p) {
+          Press(p, "ButtonMap");
+          p.Wait(1);
+          p.TapButton(place);
+          p.Wait(1);
+        },
+        kTall);
   }
 }
 

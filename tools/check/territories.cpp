@@ -9,6 +9,7 @@
 #include "game/data/data.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/manager.h"
+#include "game/scene/queue_line.h"
 #include "game/scene/route_gateway.h"
 #include "game/scene/route_node.h"
 #include "game/scene/territory.h"
@@ -42,9 +43,14 @@ constexpr TerritoryType kPlaceTerritories[] = {TerritoryType::Delivery,       Te
                                                TerritoryType::MakeoverCarry,  TerritoryType::MakeoverSpot,
                                                TerritoryType::MakeoverBottom, TerritoryType::MakeoverWait};
 
-void Require(bool holds, Ref<Component> where, std::string_view rule) {
-  if (!holds) CheckRun::Fail(fmt::format("{}: {}", where->Owner()->Path(), rule));
+// A waiting customer who stands nearer than this share of the clearance to an eating spot stands on it.
+constexpr float kOffAnEater = 0.5F;
+
+void Require(bool holds, Ref<Object> where, std::string_view rule) {
+  if (!holds) CheckRun::Fail(fmt::format("{}: {}", where->Path(), rule));
 }
+
+void Require(bool holds, Ref<Component> where, std::string_view rule) { Require(holds, where->Owner(), rule); }
 
 Territories InDrawOrder(const Manager& m) {
   Territories all = m.territories.empty() ? m.Owner()->Gather<Territory>() : m.territories;
@@ -139,6 +145,30 @@ void CheckEatingSpots(Ref<Manager> m) {
   }
 }
 
+// A line has a spot for each customer of the longest queue, and each spot lies on the open ground of the line's
+// territory, off its furniture and its eating spots.
+void CheckQueueLine(Ref<Manager> m) {
+  const auto lines = m->Owner()->Gather<QueueLine>();
+  if (lines.empty()) return;
+  const List<Ref<Object>>& spots = lines[0]->Owner()->Children();
+  Require(spots.Count() >= StoreData::WAITING_MAX, lines[0],
+          fmt::format("needs a spot for each of {} waiting customers", StoreData::WAITING_MAX));
+  const Ref<Territory> ground = lines[0]->Owner()->Parent()->Get<Territory>();
+  const auto eaters = NodesFor(m->Owner(), Purpose::CrepeEating);
+  for (const Ref<Object>& spot : spots) {
+    const Vec2 pos = m->PositionOf(spot);
+    const bool in_a_hole = std::ranges::any_of(ground->territory_outside, [&](const Ref<TerritoryRect>& hole) {
+      return !hole->allow_character && hole->OverlapPoint(pos);
+    });
+    Require(ground->outline->OverlapPoint(pos) && !in_a_hole, spot, "must lie on open ground");
+    Require(!ground->OverlapFurniture(Corner(pos, {0.01F, 0.01F})), spot, "must lie off the furniture");
+    for (const Ref<RouteNode>& eater : eaters) {
+      Require(Character::Apart(pos, m->PositionOf(eater->Owner())) >= kOffAnEater, spot,
+              fmt::format("stands on the eating spot {}", eater->Owner()->Path()));
+    }
+  }
+}
+
 void CheckPlace(Ref<Manager> m) {
   for (const TerritoryType type : kPlaceTerritories) {
     Require(static_cast<bool>(m->GetTerritory(type)), m, fmt::format("needs a {} territory", EnumName(type)));
@@ -150,6 +180,7 @@ void CheckPlace(Ref<Manager> m) {
   CheckDefaultFurniture(m);
   if (m->scene_type != SceneType::Store) return;
   CheckEatingSpots(m);
+  CheckQueueLine(m);
   RequireErrands(m, kStandErrands);
   CheckMakeoverStands(m);
 }

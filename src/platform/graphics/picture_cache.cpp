@@ -107,7 +107,7 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
   earlier_wishes.swap(wishes);
   wishes.clear();
   TakeDrawn();
-  if (scene_change != SceneChange::None) KeepForeseen();
+  if (scene_change == SceneChange::Foreseen) KeepForeseen();
 }
 
 // What the frame did without goes as soon as it is drawn, rather than staying until the next one: frames may come
@@ -169,7 +169,8 @@ void PictureCache::DrawAhead() {
 }
 
 // What is drawn for the scene on its way stays, as if on screen, even while the old scene still fills the atlas. Once
-// the scene shows whole, what it does not show may go.
+// the scene is built its frames show what it needs, and what they do not show may go: a busy scene may never show
+// whole for long, and would otherwise keep all that it started with.
 void PictureCache::KeepForeseen() {
   for (const Sprite sprite : LastForesight().sprites) {
     for (const Picture& picture : VariantsOf(sprite)) {

@@ -126,20 +126,34 @@ struct Standing {
 const auto kStandings = testing::Values(Standing{"New", [] { return StoredValues(); }}, Standing{"Middle", MiddleSave},
                                         Standing{"Finished", FinishedSave});
 
-class Unbreakable : public Playthrough, public testing::WithParamInterface<Standing> {};
+class Unbreakable : public Playthrough, public testing::WithParamInterface<Standing> {
+ protected:
+  // Minutes of random play from the save, each followed by a look at whether the game is still whole.
+  void Romp(const char* minutes_variable, int usual_minutes) {
+    options.settings = GetParam().save();
+    options.seed = static_cast<uint64_t>(Effort("KOBALUNE_SEED", 1));
+    Play([&](Player& player) {
+      RandomSource whims(options.seed);
+      for (int minute = 0; minute < Effort(minutes_variable, usual_minutes) && !HasFailure(); ++minute) {
+        SCOPED_TRACE(minute);
+        player.Monkey(kStretch);
+        ExpectNotStuck(player, whims);
+      }
+    });
+  }
+};
 
 // KOBALUNE_SEED and KOBALUNE_MINUTES make other and longer runs.
-TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) {
-  options.settings = GetParam().save();
-  options.seed = static_cast<uint64_t>(Effort("KOBALUNE_SEED", 1));
-  Play([this](Player& player) {
-    RandomSource whims(options.seed);
-    for (int minute = 0; minute < Effort("KOBALUNE_MINUTES", 4) && !HasFailure(); ++minute) {
-      SCOPED_TRACE(minute);
-      player.Monkey(kStretch);
-      ExpectNotStuck(player, whims);
-    }
-  });
+TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) { Romp("KOBALUNE_MINUTES", 4); }
+
+// With every frame drawn as a window draws it, texts are set and drawings made on the raster threads, large pictures
+// come into textures a band at a time and the scene on its way is drawn ahead, all while the game goes on. The window
+// is small, as a machine without a graphics card spends most of a frame filling pixels. KOBALUNE_SEED and
+// KOBALUNE_LIVE_MINUTES make other and longer runs.
+TEST_P(Unbreakable, NorDoesOneThatSeesEveryFrame) {
+  options.live = true;
+  options.size = {375, 667};
+  Romp("KOBALUNE_LIVE_MINUTES", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable, kStandings, [](const auto& each) { return each.param.name; });

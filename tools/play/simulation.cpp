@@ -34,11 +34,13 @@ SimulatedHost::~SimulatedHost() = default;
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::SecureRandomBytes(count); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
+void SimulatedHost::ShowFrame() { screen->Show(); }
 
 bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
 
 Simulation::Simulation(const SimulationOptions& options)
     : save(options.data_dir.empty() ? nullptr : std::make_unique<SaveFolder>(options.data_dir)),
+      live(options.live),
       window_size(options.size),
       clock(StartOf(options.clock)),
       store(save ? Store(*save) : Store()),
@@ -56,6 +58,7 @@ void Simulation::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
     world.Step();
+    if (live) host.ShowFrame();
     AfterFrame();
   }
 }

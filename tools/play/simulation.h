@@ -27,9 +27,11 @@ struct SimulationOptions {
   Speaker* speaker = nullptr;
   // Whether a screen wider than 3:4 gets bars, as a window does.
   bool side_bars = true;
+  // Whether every frame is drawn as a window draws it, rather than only when a picture is asked for.
+  bool live = false;
 };
 
-// The host of a game that has no window. It draws only when asked for a picture.
+// The host of a game that has no window. It draws when asked for a picture, or for a live frame.
 class SimulatedHost final : public Host {
  public:
   explicit SimulatedHost(const SimulationOptions& options);
@@ -45,6 +47,7 @@ class SimulatedHost final : public Host {
   std::string SecureRandomBytes(size_t count) override;
 
   Image Capture();
+  void ShowFrame();
 
   int times_minimized = 0;
   std::vector<std::string> opened_addresses;
@@ -88,6 +91,7 @@ class Simulation {
   static int FramesIn(double seconds);
 
   std::unique_ptr<SaveFile> save;
+  bool live;
 
  public:
   // With its side bars, if it has any.

@@ -119,13 +119,7 @@ void Window::MovePointer(int x, int y) {
 
 Vec2 Window::StageSize() const { return StageOf(OutputSize(renderer.get())).Size(); }
 
-// What is drawn ahead waits until the frame is on screen.
-bool Window::Redraw() {
-  painter.Paint(Haste::Live);
-  SDL_RenderPresent(renderer.get());
-  painter.Pictures().DrawAhead();
-  return !painter.Pictures().MissedAny();
-}
+bool Window::Redraw() { return painter.Show(); }
 
 void Window::SetIcon(Sprite drawing) {
   constexpr float kIconPixels = 128;

@@ -14,9 +14,21 @@ struct Offscreen::Device {
 Offscreen::Offscreen(Vec2 size) : pixels(size) {}
 Offscreen::~Offscreen() = default;
 
-Image Offscreen::Capture() {
+Offscreen::Device& Offscreen::Started() {
   if (!device) device = std::make_unique<Device>(pixels);
-  return device->painter.Capture();
+  return *device;
+}
+
+Image Offscreen::Capture() { return Started().painter.Capture(); }
+
+// Filling pixels is the graphics card's work. A machine without one would spend most of a frame on it, so a live frame
+// fills only a corner; all else that it does is done as in a window.
+void Offscreen::Show() {
+  Device& started = Started();
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderSetClipRect(started.window.Renderer(), &corner);
+  started.painter.Show();
+  SDL_RenderSetClipRect(started.window.Renderer(), nullptr);
 }
 
 }  // namespace kobalune

@@ -16,9 +16,13 @@ class Offscreen {
 
   // The world as it is now, with the pixels that a window of this size would show.
   Image Capture();
+  // Paints a live frame as a window does, which shows only the pictures that are ready and leaves the rest to the
+  // raster threads.
+  void Show();
 
  private:
   struct Device;
+  Device& Started();
 
   Vec2 pixels;
   std::unique_ptr<Device> device;

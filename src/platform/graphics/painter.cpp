@@ -98,6 +98,14 @@ Affine ViewOf(const DrawPass& pass, const Box& stage) {
   return {{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
 }
 
+// What is drawn ahead waits until the frame is on screen.
+bool Painter::Show() {
+  Paint(Haste::Live);
+  SDL_RenderPresent(renderer);
+  pictures.DrawAhead();
+  return !pictures.MissedAny();
+}
+
 // Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
 // so far before it lets a texture change, and a frame makes its new texts as it finds them.
 // Masked runs go on their layers first: on such a driver, each change of target away from the screen copies out all

@@ -19,6 +19,9 @@ class Painter {
 
   // Fills the renderer's whole output, without presenting it.
   void Paint(Haste haste);
+  // Paints a live frame, presents it and then hands the raster threads what may soon be needed. Says whether every
+  // picture was ready.
+  bool Show();
 
   // Paints a still and reads it back.
   Image Capture();

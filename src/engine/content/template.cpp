@@ -2,11 +2,23 @@
 
 #include <fmt/core.h>
 
+#include "engine/art/sprite.h"
 #include "engine/content/assembly.h"
 #include "engine/content/assets.h"
 #include "engine/core/text.h"
 
 namespace kobalune {
+namespace {
+
+// Looking a sprite up reads its sheet.
+void ReadSheetsOf(const Blueprint& blueprint) {
+  for (const XmlNode& component : blueprint.components) {
+    for (const XmlAttribute& attribute : component.attributes) static_cast<void>(Sprite::Exists(attribute.value));
+  }
+  for (const Blueprint& child : blueprint.children) ReadSheetsOf(child);
+}
+
+}  // namespace
 
 struct Template::Entry {
   std::string path;
@@ -57,5 +69,7 @@ Ref<Object> Template::Instantiate(Ref<Object> parent) const {
 }
 
 Ref<Object> Template::BuildDormant() const { return Assembly(*Loaded().blueprint, nullptr).Root(); }
+
+void Template::ReadAhead() const { ReadSheetsOf(*Loaded().blueprint); }
 
 }  // namespace kobalune

@@ -31,6 +31,8 @@ class Template {
   }
   // Builds a copy and reads its fields without running any callback, for looking at.
   Ref<Object> BuildDormant() const;
+  // Reads its file, and the sheets of art that it names, so that its first copy does not wait for them.
+  void ReadAhead() const;
 
  private:
   struct Entry;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/data/prefab_data.h"
 #include "game/data/utils.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/button_object.h"
@@ -77,10 +78,13 @@ void Loading::PushBackKey() {
 
 void Loading::Declare(Fields& fields) { fields("help", help); }
 
+// The kitchen is the screen that a place opens most, and reading it takes milliseconds: it is read while the tiles
+// cover the change rather than in the frame of the tap that opens it.
 void Loading::OnCreate() {
   const bool furnished = request.scene == Scene::Wagon || request.scene == Scene::Villa;
   Scenes::Foresee(SceneName(request.scene, request.id),
                   furnished ? Furniture::SpritesAt(request.id) : std::vector<Sprite>());
+  if (request.scene == Scene::Wagon) PrefabData::GetFieldCooking(request.id).ReadAhead();
   anim = Owner()->Get<ClipPlayer>();
   anim->Play(kCover, state == State::TimeLag ? 0 : 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -74,6 +75,12 @@ struct Box {
   constexpr Vec2 Center() const { return (min + max) / 2; }
   constexpr Vec2 Size() const { return max - min; }
   constexpr bool Contains(Vec2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
+  constexpr bool Contains(const Box& other) const { return Contains(other.min) && Contains(other.max); }
+  // The part of this box inside `other`, which is inside out when they do not overlap.
+  constexpr Box Within(const Box& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
   // Boxes that only share an edge do not overlap.
   constexpr bool Overlaps(const Box& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;

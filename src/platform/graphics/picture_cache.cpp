@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/art/sprite_source.h"
 #include "engine/core/fault.h"
@@ -27,8 +29,16 @@ constexpr size_t kAheadJobs = 2;
 // A picture serves densities up to this factor away from its own.
 constexpr float kTolerance = 1.15F;
 
-// Drawings of more screen pixels than this are scenery: neither oversampled nor drawn ahead.
+// Drawings of more screen pixels than this are scenery: neither oversampled nor drawn ahead, and in a live frame drawn
+// only around the part on screen, in cells of this many screen pixels a side, and at least this many pixels beyond it.
 constexpr float kSceneryPixels = 500'000;
+constexpr float kSceneryCell = 256;
+constexpr float kSceneryReserve = 16;
+
+// What a picture has to hold: a box that only a whole picture holds, and one that every picture holds.
+constexpr float kFar = std::numeric_limits<float>::infinity();
+constexpr Box kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
+constexpr Box kAnywhere{{kFar, kFar}, {-kFar, -kFar}};
 
 // One texel a pixel blurs as soon as a sprite turns or stands between pixels. Two stay crisp wherever they fall, and
 // on a screen whose pixels are too small to see fewer will do.
@@ -44,15 +54,56 @@ bool IsScenery(const SpriteSource& source, Vec2 density) {
 // 1 for equal densities, and more the further they are apart.
 float Mismatch(Vec2 a, Vec2 b) { return std::max({a.x / b.x, b.x / a.x, a.y / b.y, b.y / a.y}); }
 
-const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const MaterialLook* effect) {
+bool Holds(const Picture& picture, const Box& wanted) { return !picture.part || picture.part->Contains(wanted); }
+
+// In art units squared.
+float Area(const std::optional<Box>& part, Vec2 size) {
+  const Vec2 extent = part ? part->Size() : size;
+  return extent.x * extent.y;
+}
+
+// A part is drawn anew rather than shown out of a picture that holds more than twice as much.
+bool IsWorthCropping(const Picture& picture, const std::optional<Box>& part) {
+  return part && Area(picture.part, picture.size) > 2 * Area(part, picture.size);
+}
+
+// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go.
+const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const MaterialLook* effect,
+                       const Box& wanted) {
+  const auto serves = [&](const Picture& picture) { return picture.effect == effect && Holds(picture, wanted); };
   const Picture* nearest = nullptr;
   for (const Picture& picture : variants) {
-    if (picture.effect != effect) continue;
+    if (!serves(picture)) continue;
     if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
       nearest = &picture;
     }
   }
+  if (nearest == nullptr || Mismatch(nearest->density, density) > kTolerance) return nearest;
+  for (const Picture& picture : variants) {
+    if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
+        Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
+      nearest = &picture;
+    }
+  }
   return nearest;
+}
+
+// The part of scenery to draw so that it holds `wanted`: whole cells of screen pixels, so that small moves of the view
+// need nothing new, or none when that is the whole box.
+std::optional<Box> Snapped(const Box& wanted, Vec2 size, Vec2 density) {
+  if (std::isinf(wanted.min.x) || std::isinf(wanted.max.x)) return std::nullopt;
+  const Vec2 cell(kSceneryCell / density.x, kSceneryCell / density.y);
+  const Box part{{std::floor(wanted.min.x / cell.x) * cell.x, std::floor(wanted.min.y / cell.y) * cell.y},
+                 {std::ceil(wanted.max.x / cell.x) * cell.x, std::ceil(wanted.max.y / cell.y) * cell.y}};
+  if (part.Contains(Box{{}, size})) return std::nullopt;
+  // Where it reaches an edge of the box, it reaches past any ink there, so that shows whole.
+  const Vec2 beyond(2 * kInkBleed, 2 * kInkBleed);
+  return part.Within({-beyond, size + beyond});
+}
+
+std::optional<Box> PartOf(const RasterThreads::Job& job) {
+  const auto* plan = std::get_if<DrawingPlan>(&job.plan);
+  return plan != nullptr ? plan->part : std::nullopt;
 }
 
 // How far a material's effect reaches out of the picture, in art units.
@@ -82,9 +133,9 @@ void Fit(const Raster& raster, Atlas::Slot slot, Picture& picture) {
   picture.pixels_per_unit = raster.pixels_per_unit;
   picture.margin = {(raster.padding.x - 1) / raster.pixels_per_unit.x,
                     (raster.padding.y - 1) / raster.pixels_per_unit.y};
-  picture.uv_origin =
-      Vec2(static_cast<float>(area.x) + raster.padding.x, static_cast<float>(area.y + area.h) - raster.padding.y) *
-      texel;
+  picture.uv_origin = Vec2(static_cast<float>(area.x - raster.columns.first) + raster.padding.x,
+                           static_cast<float>(area.y + raster.whole_height - raster.rows.first) - raster.padding.y) *
+                      texel;
   picture.uv_per_unit = raster.pixels_per_unit * texel * Vec2(1, -1);
 }
 
@@ -117,28 +168,45 @@ void PictureCache::EndFrame() {
   if (text_atlas.EndFrame()) ForgetDropped();
 }
 
-const Picture& PictureCache::Get(const DrawItem& item, Vec2 density) {
+const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& shown) {
   static const Picture kNotReady;
   const MaterialLook* effect = item.look->effect == MaterialEffect::Plain ? nullptr : item.look;
   Texts::value_type* text = item.sprite ? nullptr : &EntryOf(*item.text);
   Variants& variants = text != nullptr ? text->second.variants : VariantsOf(item.sprite);
 
-  const Picture* picture = Nearest(variants, density, effect);
-  if (picture == nullptr && haste == Haste::Live) {
+  const Box wanted = Wanted(item, density, effect, shown);
+  const Picture* picture = Nearest(variants, density, effect, wanted);
+  if (haste == Haste::Live && Nearest(variants, density, effect, kAnywhere) == nullptr) {
     // What first shows up small is mostly about to grow.
     density = {std::max(density.x, plain_density), std::max(density.y, plain_density)};
   }
   if (picture == nullptr ||
-      (picture->slot.page && Mismatch(picture->density, density) > kTolerance && IsWorthRefining(variants, density))) {
-    const Picture* made = Request(variants, item.sprite, text, density, effect);
-    if (made != nullptr) picture = made;
+      (picture->slot.page &&
+       ((Mismatch(picture->density, density) > kTolerance && IsWorthRefining(variants, density)) ||
+        IsWorthCropping(*picture, Snapped(wanted, picture->size, density))))) {
+    const Picture* made = Request(variants, item.sprite, text, density, effect, wanted);
+    // A request may have added a picture that cannot be drawn.
+    picture = made != nullptr ? made : Nearest(variants, density, effect, wanted);
   }
   if (picture == nullptr) {
     ++missed;
-    return kNotReady;
+    // Another part of scenery stands in while the part on screen is drawn.
+    picture = Nearest(variants, density, effect, kAnywhere);
+    if (picture == nullptr) return kNotReady;
   }
   if (picture->slot.page) (text != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
   return *picture;
+}
+
+// What a picture must hold: all of the box, but for scenery that a live frame shows plainly, the part on screen.
+Box PictureCache::Wanted(const DrawItem& item, Vec2 density, const MaterialLook* effect, const Box& shown) const {
+  if (haste == Haste::Still || !item.sprite || item.mode != DrawMode::Simple || effect != nullptr ||
+      !IsScenery(item.sprite.Source(), density)) {
+    return kEverywhere;
+  }
+  const Vec2 reserve(kSceneryReserve / density.x, kSceneryReserve / density.y);
+  const Vec2 bleed(kInkBleed, kInkBleed);
+  return Box{shown.min - reserve, shown.max + reserve}.Within({-bleed, *item.sprite.Source().size + bleed});
 }
 
 // The coming scene's drawings go first, whatever their size and however full the atlas is, the largest first so
@@ -158,7 +226,9 @@ void PictureCache::DrawAhead() {
 
   const Vec2 density(plain_density, plain_density);
   for (; !coming.empty() && raster_threads.Waiting() < kAheadJobs; coming.pop_back()) {
-    if (VariantsOf(coming.back()).empty()) DrawLater(coming.back(), density, nullptr, false);
+    // Once the scene is built, frames ask for the parts of its scenery that they show.
+    const bool shown_in_parts = LastForesight().built && IsScenery(coming.back().Source(), density);
+    if (VariantsOf(coming.back()).empty() && !shown_in_parts) DrawLater(coming.back(), density, nullptr, false);
   }
   for (; !ahead.empty() && raster_threads.Waiting() < kAheadJobs && !sprite_atlas.IsHalfFull(); ahead.pop_back()) {
     const Sprite sprite = ahead.back();
@@ -223,12 +293,16 @@ bool PictureCache::IsWorthRefining(const Variants& variants, Vec2 density) {
 // time, so that a counter shows its new number at once; a screen that opens with many texts leaves the rest to the
 // threads too.
 const Picture* PictureCache::Request(Variants& variants, Sprite sprite, Texts::value_type* text, Vec2 density,
-                                     const MaterialLook* effect) {
+                                     const MaterialLook* effect, const Box& wanted) {
   const bool drawing = sprite && !sprite.Source().text;
   if (haste == Haste::Still || (!drawing && time_spent < kTypesettingTime)) {
     return &variants.emplace_back(Make(sprite, text != nullptr ? &text->second.text : nullptr, density, effect));
   }
-  text != nullptr ? SetLater(*text, density, effect) : DrawLater(sprite, density, effect, true);
+  if (text != nullptr) {
+    SetLater(*text, density, effect);
+  } else {
+    DrawLater(sprite, density, effect, true, drawing ? Snapped(wanted, *sprite.Source().size, density) : std::nullopt);
+  }
   return nullptr;
 }
 
@@ -240,7 +314,8 @@ void PictureCache::SetLater(Texts::value_type& text, Vec2 density, const Materia
 }
 
 // A drawing whose document cannot be made is reported and kept without a slot, as one that cannot be drawn.
-void PictureCache::DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent) {
+void PictureCache::DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent,
+                             const std::optional<Box>& part) {
   if (!drawing_later.insert(sprite.Source().number).second) return;
   const Vec2 fine = FineDensity(sprite, density);
   if (sprite.Source().text) {
@@ -250,7 +325,7 @@ void PictureCache::DrawLater(Sprite sprite, Vec2 density, const MaterialLook* ef
   bool planned = false;
   Guarded(
       [&] {
-        const DrawingPlan plan = PlanDrawing(sprite, fine, Spare(effect));
+        const DrawingPlan plan = PlanDrawing(sprite, fine, Spare(effect), part);
         raster_threads.Add({.sprite = sprite, .density = density, .plan = plan, .effect = effect}, urgent);
         planned = true;
       },
@@ -306,8 +381,12 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   const RasterThreads::Job& job = arrival.done.job;
   const Image& image = arrival.done.raster.image;
   if (arrival.rows_copied == 0) {
-    const Picture* nearest = Nearest(VariantsOf(job), job.density, job.effect);
-    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance) return Settle(arrival, false);
+    const std::optional<Box> part = PartOf(job);
+    const Picture* nearest = Nearest(VariantsOf(job), job.density, job.effect, part ? *part : kEverywhere);
+    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance &&
+        !IsWorthCropping(*nearest, part)) {
+      return Settle(arrival, false);
+    }
     Guarded(
         [&] {
           if (!arrival.done.problem.empty()) Fail(job, arrival.done.problem);
@@ -337,7 +416,9 @@ bool PictureCache::Settle(const Arrival& arrival, bool keep) {
   Picture& picture = VariantsOf(job).emplace_back();
   picture.density = job.density;
   picture.effect = job.effect;
-  if (arrival.slot.page) Fit(arrival.done.raster, arrival.slot, picture);
+  if (!arrival.slot.page) return true;
+  Fit(arrival.done.raster, arrival.slot, picture);
+  picture.part = PartOf(job);
   return true;
 }
 

@@ -23,6 +23,8 @@ struct Picture {
   Vec2 uv_origin;
   Vec2 uv_per_unit;
   Vec2 pixels_per_unit;
+  // The part of the box that it holds, in art units from the bottom left, or none when it holds all of it.
+  std::optional<Box> part;
 
   // What it was made for: screen pixels an art unit, and the material if that has an effect.
   Vec2 density;
@@ -50,9 +52,10 @@ class PictureCache {
   // Lets go of pages that the frame did not need, as far as the budget asks.
   void EndFrame();
 
-  // The picture for an item that is shown at `density`, which has no slot while it is not ready. The reference holds
-  // until the next call.
-  const Picture& Get(const DrawItem& item, Vec2 density);
+  // The picture for an item that is shown at `density`, which has no slot while it is not ready. `shown` is the part
+  // of the sprite's box on screen, in art units from its bottom left: a live frame draws no more of scenery than that.
+  // The reference holds until the next call.
+  const Picture& Get(const DrawItem& item, Vec2 density, const Box& shown);
 
   // Hands the raster threads sprites that content has named but no frame has shown yet: those of the scene on its way
   // first, then the latest named.
@@ -89,10 +92,12 @@ class PictureCache {
   Atlas& AtlasOf(const RasterThreads::Job& job);
   Texts::value_type& EntryOf(const TextRenderer& shown);
   bool IsWorthRefining(const Variants& variants, Vec2 density);
+  Box Wanted(const DrawItem& item, Vec2 density, const MaterialLook* effect, const Box& shown) const;
   const Picture* Request(Variants& variants, Sprite sprite, Texts::value_type* text, Vec2 density,
-                         const MaterialLook* effect);
+                         const MaterialLook* effect, const Box& wanted);
   void SetLater(Texts::value_type& text, Vec2 density, const MaterialLook* effect);
-  void DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent);
+  void DrawLater(Sprite sprite, Vec2 density, const MaterialLook* effect, bool urgent,
+                 const std::optional<Box>& part = std::nullopt);
   Picture Make(Sprite sprite, const StyledText* text, Vec2 density, const MaterialLook* effect);
   Vec2 FineDensity(Sprite sprite, Vec2 density) const;
   void TakeDrawn();

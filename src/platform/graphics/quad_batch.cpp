@@ -1,6 +1,7 @@
 #include "platform/graphics/quad_batch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/art/sprite_source.h"
 
@@ -49,12 +50,27 @@ void QuadBatch::Add(const DrawItem& item) {
   const Vec2 reach(2 * kFurthestInk, 2 * kFurthestInk);
   if (item.sprite && !to_screen.Bounds(size * (Vec2(0.5F, 0.5F) - item.pivot), size + reach).Overlaps(visible)) return;
 
-  const Picture& picture = pictures.Get(item, density * Stretch(item));
+  const Picture& picture = pictures.Get(item, density * Stretch(item), ShownPart(item, to_screen));
   if (!picture.slot.page) return;
   if (item.mode == DrawMode::Simple) size = picture.size;
   to_screen.origin -= to_screen.Direction(size * item.pivot);
   Cut(item, picture);
   AddQuads(to_screen, picture, VertexColor(item.color, item.look->glow), item.look->reveals);
+}
+
+// The part of a plain sprite's box that lies on screen, in art units from its bottom left, given where its pivot goes.
+Box QuadBatch::ShownPart(const DrawItem& item, const Affine& to_screen) const {
+  if (!item.sprite || item.mode != DrawMode::Simple || item.sprite.Source().text) return {};
+  const Vec2 pivot = *item.sprite.Source().size * item.pivot;
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  Box part{{kFar, kFar}, {-kFar, -kFar}};
+  for (const Vec2 pixel :
+       {visible.min, visible.max, Vec2(visible.min.x, visible.max.y), Vec2(visible.max.x, visible.min.y)}) {
+    const Vec2 point = to_screen.InversePoint(pixel) + pivot;
+    part = {{std::min(part.min.x, point.x), std::min(part.min.y, point.y)},
+            {std::max(part.max.x, point.x), std::max(part.max.y, point.y)}};
+  }
+  return part;
 }
 
 void QuadBatch::AddRectangle(const Affine& to_screen, Vec2 size) {
@@ -67,8 +83,12 @@ void QuadBatch::Cut(const DrawItem& item, const Picture& picture) {
   const Vec2 natural = picture.size;
   const Vec2 margin = picture.margin;
   if (item.mode == DrawMode::Simple) {
-    columns.assign(1, {-margin.x, natural.x + margin.x, -margin.x, natural.x + margin.x});
-    rows.assign(1, {-margin.y, natural.y + margin.y, -margin.y, natural.y + margin.y});
+    Box held{-margin, natural + margin};
+    // A part's quad keeps a texel inside its cut edges, as smooth sampling reaches half a texel beyond a point.
+    const Vec2 texel(1 / picture.pixels_per_unit.x, 1 / picture.pixels_per_unit.y);
+    if (picture.part) held = held.Within({picture.part->min + texel, picture.part->max - texel});
+    columns.assign(1, {held.min.x, held.max.x, held.min.x, held.max.x});
+    rows.assign(1, {held.min.y, held.max.y, held.min.y, held.max.y});
     return;
   }
   const Borders& borders = item.sprite.Source().borders;

@@ -33,6 +33,7 @@ class QuadBatch {
     size_t end;
   };
 
+  Box ShownPart(const DrawItem& item, const Affine& to_screen) const;
   void AddRectangle(const Affine& to_screen, Vec2 size);
   void Cut(const DrawItem& item, const Picture& picture);
   void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals);

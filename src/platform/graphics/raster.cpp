@@ -22,30 +22,44 @@ float WholePixelDensity(float length, float margin, float density) {
 
 float Padding(float margin, float density) { return std::ceil(margin * density) + Raster::kClearRim; }
 
+// The whole pixels, out of `whole`, that cover the pixels between `a` and `b`: at least one.
+std::pair<int, int> Span(float a, float b, int whole) {
+  const int first = std::clamp(static_cast<int>(std::floor(std::min(a, b))), 0, whole - 1);
+  return {first, std::clamp(static_cast<int>(std::ceil(std::max(a, b))), first + 1, whole)};
+}
+
 }  // namespace
 
-Raster::Raster(Vec2 box_size, float margin, Vec2 density)
+Raster::Raster(Vec2 box_size, float margin, Vec2 density, const std::optional<Box>& part)
     : size(box_size),
       pixels_per_unit(WholePixelDensity(size.x, margin, density.x), WholePixelDensity(size.y, margin, density.y)),
       padding(Padding(margin, pixels_per_unit.x), Padding(margin, pixels_per_unit.y)),
-      image(RoundToInt(size.x * pixels_per_unit.x + 2 * padding.x),
-            RoundToInt(size.y * pixels_per_unit.y + 2 * padding.y)) {}
+      whole_width(RoundToInt(size.x * pixels_per_unit.x + 2 * padding.x)),
+      whole_height(RoundToInt(size.y * pixels_per_unit.y + 2 * padding.y)),
+      columns(part ? Span(padding.x + part->min.x * pixels_per_unit.x, padding.x + part->max.x * pixels_per_unit.x,
+                          whole_width)
+                   : std::pair(0, whole_width)),
+      rows(part ? Span(static_cast<float>(whole_height) - padding.y - part->min.y * pixels_per_unit.y,
+                       static_cast<float>(whole_height) - padding.y - part->max.y * pixels_per_unit.y, whole_height)
+                : std::pair(0, whole_height)),
+      image(columns.second - columns.first, rows.second - rows.first) {}
 
 Image::Pen Raster::NewPen() const {
   Image::Pen pen = image.NewPen();
-  cairo_rectangle(pen.get(), kClearRim, kClearRim, image.Width() - 2 * kClearRim, image.Height() - 2 * kClearRim);
+  cairo_rectangle(pen.get(), kClearRim - columns.first, kClearRim - rows.first, whole_width - 2 * kClearRim,
+                  whole_height - 2 * kClearRim);
   cairo_clip(pen.get());
-  cairo_translate(pen.get(), padding.x, padding.y);
+  cairo_translate(pen.get(), padding.x - static_cast<float>(columns.first), padding.y - static_cast<float>(rows.first));
   cairo_scale(pen.get(), pixels_per_unit.x, pixels_per_unit.y);
   return pen;
 }
 
-DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare) {
-  return {ComposeSvg(drawing), *drawing.Source().size, kInkBleed + spare, density};
+DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare, const std::optional<Box>& part) {
+  return {ComposeSvg(drawing), *drawing.Source().size, kInkBleed + spare, density, part};
 }
 
 Raster RenderDrawing(const DrawingPlan& plan, std::string& problem) {
-  Raster raster(plan.box_size, plan.margin, plan.density);
+  Raster raster(plan.box_size, plan.margin, plan.density, plan.part);
   g_autoptr(GError) error = nullptr;
   const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(plan.svg.data()), plan.svg.size(), &error),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/art/material.h"
 #include "engine/art/sprite.h"
@@ -18,7 +20,8 @@ struct Raster {
   static constexpr int kClearRim = 2;
 
   // Empty pixels for a box of `box_size` and `margin` around it (both in art units), at about `density` pixels a unit.
-  Raster(Vec2 box_size, float margin, Vec2 density);
+  // With a `part` (in art units from the bottom left of the box), only the whole pixels around it are kept.
+  Raster(Vec2 box_size, float margin, Vec2 density, const std::optional<Box>& part = std::nullopt);
 
   // Draws in art units from the top left of the box, and leaves the rim clear.
   Image::Pen NewPen() const;
@@ -26,6 +29,11 @@ struct Raster {
   Vec2 size;
   Vec2 pixels_per_unit;
   Vec2 padding;
+  // The whole picture's size in pixels, and the columns and rows of it that are kept, from the first to past the last.
+  int whole_width;
+  int whole_height;
+  std::pair<int, int> columns;
+  std::pair<int, int> rows;
   Image image;
 };
 
@@ -35,6 +43,8 @@ struct DrawingPlan {
   Vec2 box_size;
   float margin = 0;
   Vec2 density;
+  // The part of the box to draw, or none for all of it.
+  std::optional<Box> part;
 };
 
 // A text as words and style, to be set and drawn on any thread.
@@ -45,7 +55,7 @@ struct TextPlan {
 };
 
 // `density` is in pixels an art unit, along each axis. `spare` widens the margin, in art units.
-DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare = 0);
+DrawingPlan PlanDrawing(Sprite drawing, Vec2 density, float spare = 0, const std::optional<Box>& part = std::nullopt);
 // Leaves what went wrong in `problem`, and then the pixels are blank.
 Raster RenderDrawing(const DrawingPlan& plan, std::string& problem);
 Raster RasterizeDrawing(Sprite drawing, Vec2 density, float spare = 0);

@@ -225,6 +225,61 @@ TEST_F(PainterTest, TextsThatAFrameHasNoTimeForComeFromTheRasterThreadsAlike) {
   EXPECT_EQ(unlike, 0);
 }
 
+Image LiveFrame(Painter& painter, const HiddenWindow& window) {
+  for (int frames = 0; frames < 5000 && (frames == 0 || painter.Pictures().IsDrawing()); ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    painter.Paint(Haste::Live);
+  }
+  painter.Paint(Haste::Live);
+  EXPECT_FALSE(painter.Pictures().MissedAny());
+  const Vec2 size = OutputSize(window.Renderer());
+  Image image(RoundToInt(size.x), RoundToInt(size.y));
+  SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.Pixels().data(), 4 * image.Width());
+  for (uint32_t& pixel : image.Pixels()) pixel |= 0xFF000000U;
+  return image;
+}
+
+float ShareOf(const Image& image, Color color) {
+  int alike = 0;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) alike += AreAlike(image.At(x, y), color) ? 1 : 0;
+  }
+  return static_cast<float>(alike) / static_cast<float>(image.Width() * image.Height());
+}
+
+// The share of the pixels that are alike in both.
+float Likeness(const Image& a, const Image& b) {
+  int alike = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) alike += AreAlike(a.At(x, y), b.At(x, y)) ? 1 : 0;
+  }
+  return static_cast<float>(alike) / static_cast<float>(a.Width() * a.Height());
+}
+
+// A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves, and looks
+// as a still that draws all of it.
+TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
+  Object::Create("Camera")->Add<Camera>();
+  const HiddenWindow window({375, 667});
+  const Ref<Object> disc = Object::Create("Disc");
+  const Sprite drawing = Sprite::Find("samples/shapes#disc.denim");
+  disc->Add<SpriteRenderer>()->sprite = drawing;
+  disc->scale = {40, 40};
+  const float radius = drawing.Size().x / 2 * disc->scale.x;
+  Painter live(window.Renderer());
+  for (const Vec2 centre : {Vec2(0.75F, 0.7F) * radius, Vec2(0.75F, 0.7F) * radius + Vec2(0.4F, -0.3F)}) {
+    disc->position = centre;
+    const Image from_live = LiveFrame(live, window);
+    Painter still(window.Renderer());
+    const Image from_still = still.Capture();
+    EXPECT_EQ(Likeness(from_live, from_still), 1);
+    const float covered = ShareOf(from_live, Named("denim") * AmbientTint());
+    EXPECT_GT(covered, 0.1F);
+    EXPECT_LT(covered, 0.9F) << "the drawing's edge is not on screen";
+    EXPECT_LT(live.Pictures().HeldBytes(), still.Pictures().HeldBytes() / 4);
+  }
+}
+
 // The drawings of a scene on its way are made while the old scene is shown, however much of the atlas that takes, so
 // that the new one is whole in its first frame.
 TEST_F(PainterTest, AForeseenDrawingIsReadyWhenItFirstShows) {

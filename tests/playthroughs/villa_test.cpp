@@ -2,7 +2,9 @@
 #include "game/furniture/villa_manager.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
+#include "game/staff/item.h"
 #include "game/staff/services.h"
+#include "game/ui/ui_mission.h"
 #include "support/furnishing.h"
 #include "support/staff.h"
 
@@ -132,6 +134,23 @@ TEST_F(Villa, BetweenTheRubbishThereIsRoomToEatWashAndSleep) {
     };
     rest(WorkerStatus::CLEANLINESS, Manager::instance->required_shower);
     rest(WorkerStatus::SLEEPLINESS, Manager::instance->required_bed);
+  });
+}
+
+TEST_F(Villa, TheDogOnTheRewardNoteHoldsItsGlass) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("OpenMission");
+    player.Wait(0.5);
+    for (int flick = 0; flick < 8; ++flick) player.Drag(Vec2(590, 1050), Vec2(590, 350));
+    player.Wait(0.5);
+    player.TapPath("category_10/item_3/treasure_box");
+    const auto props = [] { return UIMission::instance->Owner()->Gather<Item>(); };
+    ASSERT_SOON(player, !props().empty(), 3);
+    const Ref<Item> glass = props().front();
+    EXPECT_EQ(glass->type, ItemType::Wine);
+    EXPECT_EQ(glass->Owner()->Gather<SpriteRenderer>().front()->sorting_layer, SortingLayer::MissionArea)
+        << "drawn with the portrait, not under the note";
   });
 }
 

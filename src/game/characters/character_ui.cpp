@@ -75,7 +75,8 @@ void CharacterUI::InitUI(Ref<Manager> manager, Type kind, int kind_id, const Clo
   SetParts();
   SetType(kind, kind_id);
   Dress(outfit);
-  SetUIPose(kind == Type::Dog && ui_type == UIType::Status ? CurrentActivity() : UIPose::None);
+  // A dog mimes what it is doing, unless the portrait lies over a framed screen.
+  SetUIPose(kind == Type::Dog && ui_type != UIType::Field ? CurrentActivity() : UIPose::None);
 }
 
 void CharacterUI::Update() {

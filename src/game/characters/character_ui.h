@@ -5,7 +5,8 @@
 
 namespace kobalune {
 
-// A figure in a portrait frame. It never moves; on the bottom bar it mimes what its dog is doing.
+// A figure in a portrait frame. It never moves; it mimes what its dog is doing when it appears, and on the bottom bar
+// goes on following the dog.
 class CharacterUI : public Character {
  public:
   using UIType = PortraitType;

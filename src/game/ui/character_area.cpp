@@ -4,6 +4,7 @@
 #include "game/data/data.h"
 #include "game/data/prefab_data.h"
 #include "game/data/utils.h"
+#include "game/staff/item.h"
 
 namespace kobalune {
 
@@ -41,6 +42,7 @@ void CharacterArea::SetCustomSortingLayer(SortingLayer layer) {
   Owner()->Get<SpriteMask>("area")->sorting_layer = layer;
   for (const char* part : {"area", "frame"}) Owner()->Get<Renderer>(part)->sorting_layer = layer;
   character->CustomSortingLayer(layer);
+  for (const Ref<Item>& prop : character->items) prop->SetSortingMask(layer);
   character->SetSpeechSortingLayer(layer);
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/ad_manager.h"
 
+#include "game/data/data.h"
 #include "game/scene/manager.h"
 #include "game/services/web_mediator.h"
 
@@ -43,6 +44,11 @@ void AdManager::VideoLoaded() {
 
 void AdManager::VideoFailedToLoad() {
   if (state == eState::LOADING) state = eState::NONE;
+}
+
+void AdManager::VideoPlayed() {
+  Data::instance->InterstitialCountReset();
+  EndVideo(completed_call);
 }
 
 void AdManager::EndVideo(const Callback<>& call) {

@@ -133,12 +133,19 @@ TEST_F(DISABLED_Gallery, Screens) {
   }
 }
 
+// Two offers are sold, and their sign is set on two lines in some languages.
+void SellOutTwoOffers(StoredValues& save) {
+  OfferOnly(save, FurnitureType::Chair, 4);
+  for (int slot = 0; slot < 2; ++slot) save[fmt::format("SHOP_PRODUCT_SOLDOUT_0_{}", slot)] = 1;
+}
+
 // The longest words of a few languages, in the screens that carry the most text.
 TEST_F(DISABLED_Gallery, Languages) {
   for (const Language language : {Language::De, Language::Ru, Language::Fr, Language::Th}) {
     for (const Sight& screen : kScreens) {
       StoredValues save = FinishedSave();
       save["LANG"] = ToInt(language);
+      SellOutTwoOffers(save);
       const std::string name = fmt::format("{}_{}", EnumName(language), screen.name);
       Take(
           name, save,

@@ -22,11 +22,7 @@ class Shopping : public Playthrough {
   // The shop has just drawn its offers, and they are all that chair.
   Shopping() {
     options.settings = ShopperSave(2000);
-    options.settings["SHOP_REPLACE_TIME"] = "639028584000000000";
-    for (int slot = 0; slot < 4; ++slot) {
-      options.settings[fmt::format("SHOP_PRODUCT_TYPE_0_{}", slot)] = ToInt(kChair);
-      options.settings[fmt::format("SHOP_PRODUCT_ID_0_{}", slot)] = kChairId;
-    }
+    OfferOnly(options.settings, kChair, kChairId);
   }
 
   void OrderChairs(int boxes) {

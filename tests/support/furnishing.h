@@ -28,6 +28,15 @@ inline StoredValues ShopperSave(int coins) {
   return save;
 }
 
+// The shop has just drawn its offers, and all four of its first floor are the same piece.
+inline void OfferOnly(StoredValues& save, FurnitureType type, int id) {
+  save["SHOP_REPLACE_TIME"] = "639028584000000000";  // the start of the tests' clock
+  for (int slot = 0; slot < 4; ++slot) {
+    save[fmt::format("SHOP_PRODUCT_TYPE_0_{}", slot)] = ToInt(type);
+    save[fmt::format("SHOP_PRODUCT_ID_0_{}", slot)] = id;
+  }
+}
+
 inline std::string StockKey(FurnitureType type, int id) {
   return fmt::format("FURNITURE_STOCK_UNIT_COUNT_{}_{}", ToInt(type), id);
 }

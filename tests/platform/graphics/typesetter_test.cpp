@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kobalune {
 namespace {
 
-TextMetrics Measure(std::string_view words, float width, float height) {
+TextMetrics Measure(std::string_view words, float width, float height, std::string_view language = "en") {
   TextStyle style;
   style.size = 10;
   style.width = width;
   style.height = height;
+  style.language = language;
   return SetText(words, style).Metrics();
 }
 
@@ -25,6 +28,21 @@ TEST(Typesetter, WrapsThenShrinksThenReportsOverflow) {
 
   EXPECT_TRUE(Measure(words, free.x * 0.4F, 11).overflows);
   EXPECT_TRUE(Measure("Unbreakable", 20, 0).overflows);
+}
+
+// Thai puts no spaces between its words, so a line may end only where the words are told apart by their spelling.
+TEST(Typesetter, BreaksThaiBetweenWords) {
+  const auto width = [](std::string_view words) { return Measure(words, 0, 0, "th").size.x; };
+  const float longer_word = std::max(width("ขาย"), width("หมด"));
+  const TextMetrics wrapped = Measure("ขายหมด", longer_word + 1, 0, "th");
+  EXPECT_FALSE(wrapped.overflows);
+  EXPECT_FLOAT_EQ(wrapped.size.y, 2 * Measure("ขาย", 0, 0, "th").size.y);
+  EXPECT_NEAR(wrapped.size.x, longer_word, 0.05F);
+
+  // Within a longer phrase, the first line takes as many whole words as fit, and nothing of the next one.
+  const float two_words = width("หาเงินให้");
+  const float nearly_three = two_words + 0.9F * width("ได้");
+  EXPECT_NEAR(Measure("หาเงินให้ได้ 100 เหรียญ", nearly_three, 0, "th").size.x, two_words, 0.05F);
 }
 
 TEST(Typesetter, CountsGlyphsThatNoFontHas) { EXPECT_EQ(Measure("a\U0010FFFDb", 0, 0).missing_glyphs, 1); }

@@ -26,7 +26,8 @@ constexpr float kBaselineDrop = 0.36F;
 
 struct Script {
   std::string_view language;
-  // The same character is drawn differently in Japan, China and Korea, so each language puts its own font first.
+  // The same character is drawn differently in Japan, mainland China, Taiwan and Korea, down to where a comma sits, so
+  // each language puts its own font first.
   const char* family;
   const char* locale;
   // From one line to the next, as a part of the size.
@@ -40,7 +41,7 @@ constexpr std::array kScripts = {
     Script{"ru", "Comfortaa", "ru", 1.2F, 0.028F},
     Script{"ja", "MotoyaLMaru", "ja", 1.25F, 0.028F},
     Script{"zh-Hans", "WenQuanYi Micro Hei", "zh-cn", 1.25F, 0.02F},
-    Script{"zh-Hant", "WenQuanYi Micro Hei", "zh-tw", 1.25F, 0.016F},
+    Script{"zh-Hant", "Noto Sans CJK TC", "zh-tw", 1.25F, 0},
     Script{"ko", "NanumSquareRound", "ko", 1.25F, 0.028F},
     Script{"th", "Loma", "th", 1.4F, 0},
 };

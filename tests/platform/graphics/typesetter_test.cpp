@@ -1,5 +1,6 @@
 #include "platform/graphics/typesetter.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,31 @@ TEST(Typesetter, BreaksThaiBetweenWords) {
   const float two_words = width("หาเงินให้");
   const float nearly_three = two_words + 0.9F * width("ได้");
   EXPECT_NEAR(Measure("หาเงินให้ได้ 100 เหรียญ", nearly_three, 0, "th").size.x, two_words, 0.05F);
+}
+
+// How far across its own width a lone full-width comma's ink lies.
+float CommaPlace(std::string_view language) {
+  TextStyle style;
+  style.size = 10;
+  style.language = language;
+  const SetText comma("，", style);
+  cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  cairo_t* pen = cairo_create(surface);
+  comma.Trace(pen);
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  cairo_path_extents(pen, &left, &top, &right, &bottom);
+  cairo_destroy(pen);
+  cairo_surface_destroy(surface);
+  return static_cast<float>((left + right) / 2) / comma.Metrics().size.x;
+}
+
+// The mainland sets its commas low at the left, Taiwan in the middle of their square.
+TEST(Typesetter, SetsEachChineseCommaWhereItsReadersExpectIt) {
+  EXPECT_LT(CommaPlace("zh-Hans"), 0.35F);
+  EXPECT_NEAR(CommaPlace("zh-Hant"), 0.5F, 0.1F);
 }
 
 TEST(Typesetter, CountsGlyphsThatNoFontHas) { EXPECT_EQ(Measure("a\U0010FFFDb", 0, 0).missing_glyphs, 1); }

@@ -147,12 +147,10 @@ class Unbreakable : public Playthrough, public testing::WithParamInterface<Stand
 TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) { Romp("KOBALUNE_MINUTES", 4); }
 
 // With every frame drawn as a window draws it, texts are set and drawings made on the raster threads, large pictures
-// come into textures a band at a time and the scene on its way is drawn ahead, all while the game goes on. The window
-// is small, as a machine without a graphics card spends most of a frame filling pixels. KOBALUNE_SEED and
-// KOBALUNE_LIVE_MINUTES make other and longer runs.
+// come into textures a band at a time, scenery is drawn in the cells that the view reaches and the scene on its way is
+// drawn ahead, all while the game goes on. KOBALUNE_SEED and KOBALUNE_LIVE_MINUTES make other and longer runs.
 TEST_P(Unbreakable, NorDoesOneThatSeesEveryFrame) {
   options.live = true;
-  options.size = {375, 667};
   Romp("KOBALUNE_LIVE_MINUTES", 1);
 }
 

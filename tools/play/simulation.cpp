@@ -13,6 +13,10 @@
 namespace kobalune {
 namespace {
 
+// Filling pixels is the graphics card's work, and a machine without one spends most of a frame on it. So live frames
+// fill every pixel only five times a second, which is enough for whatever stays on screen for a moment.
+constexpr int kFramesPerWholeFrame = 16;
+
 int64_t StartOf(const std::string& clock) {
   const std::optional<int64_t> ticks = ParseLocalTime(clock);
   if (!ticks) throw std::invalid_argument("a time is written like 2026-01-01T10:00:00, not " + clock);
@@ -34,7 +38,7 @@ SimulatedHost::~SimulatedHost() = default;
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::SecureRandomBytes(count); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
-void SimulatedHost::ShowFrame() { screen->Show(); }
+void SimulatedHost::ShowFrame(bool whole) { screen->Show(whole); }
 
 bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
 
@@ -58,7 +62,7 @@ void Simulation::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
     world.Step();
-    if (live) host.ShowFrame();
+    if (live) host.ShowFrame(world.frame % kFramesPerWholeFrame == 0);
     AfterFrame();
   }
 }

@@ -47,7 +47,7 @@ class SimulatedHost final : public Host {
   std::string SecureRandomBytes(size_t count) override;
 
   Image Capture();
-  void ShowFrame();
+  void ShowFrame(bool whole);
 
   int times_minimized = 0;
   std::vector<std::string> opened_addresses;

@@ -21,12 +21,10 @@ Offscreen::Device& Offscreen::Started() {
 
 Image Offscreen::Capture() { return Started().painter.Capture(); }
 
-// Filling pixels is the graphics card's work. A machine without one would spend most of a frame on it, so a live frame
-// fills only a corner; all else that it does is done as in a window.
-void Offscreen::Show() {
+void Offscreen::Show(bool whole) {
   Device& started = Started();
   const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderSetClipRect(started.window.Renderer(), &corner);
+  if (!whole) SDL_RenderSetClipRect(started.window.Renderer(), &corner);
   started.painter.Show();
   SDL_RenderSetClipRect(started.window.Renderer(), nullptr);
 }

@@ -17,8 +17,8 @@ class Offscreen {
   // The world as it is now, with the pixels that a window of this size would show.
   Image Capture();
   // Paints a live frame as a window does, which shows only the pictures that are ready and leaves the rest to the
-  // raster threads.
-  void Show();
+  // raster threads. Unless it is `whole`, it fills only a corner of the screen, and does all else as in a window.
+  void Show(bool whole);
 
  private:
   struct Device;

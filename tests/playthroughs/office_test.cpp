@@ -158,6 +158,21 @@ TEST_F(Office, MovesCountOnceConfirmedAndADogSentBackKeepsItsJob) {
   });
 }
 
+TEST_F(Office, AMoveAwaitsConfirmationWhileAnotherIsUndone) {
+  AddStaff(options.settings, 0, {1});
+  AddStaff(options.settings, 1, {});
+  AddStaff(options.settings, 2, {3});
+  Visit([](Player& player) {
+    Carry(player, 1, kRooms[1]);
+    Carry(player, 3, kRooms[0]);
+    Carry(player, 3, kRooms[2]);
+    EXPECT_FALSE(player.FindButton("Plus"));
+    Press(player, "JobsFix");
+    EXPECT_TRUE(StaffOf(0).empty());
+    EXPECT_THAT(StaffOf(1), ElementsAre(1));
+  });
+}
+
 TEST_F(Office, ANewHireCanBeLiftedFromItsDoorAndAFullRoomIsRefused) {
   AddStaff(options.settings, 0, {1, 2, 3});
   AddStaff(options.settings, 1, {4, 5, 6, 7});

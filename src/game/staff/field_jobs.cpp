@@ -116,6 +116,7 @@ void FieldJobs::TakeOriginals() {
   }
   List<int>& resting = rooms[kSpare].original = rooms[kSpare].pending;
   resting.RemoveIf([this](int id) { return data->IsStayWorkArea(id); });
+  for (Room& room : rooms) room.settled = room.pending;
 }
 
 Ref<Character> FieldJobs::AddParttime(int id, Ref<Territory> where) {

@@ -56,6 +56,7 @@ class FieldJobs final : public Field {
     Ref<Territory> territory;
     List<int> pending;   // the dogs shown in it, ascending
     List<int> original;  // those that are stored
+    List<int> settled;   // those shown in it when the arrangement was last stored
   };
 
   void SetUpRoom(int room);
@@ -70,6 +71,10 @@ class FieldJobs final : public Field {
   static void ReportMissions(int staff);
 
   void Join(int room, int id);
+  // Keeps the ids ascending.
+  static void Insert(List<int>& ids, int id);
+  // Whether some room shows other dogs than when the arrangement was last stored.
+  bool HasMoves() const;
   bool Fits(int room, int more = 0) const;
   bool AllFit() const;
   // Shows every room's places, and which one is over full or under the carried dog.

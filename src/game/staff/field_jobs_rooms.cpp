@@ -8,9 +8,12 @@
 
 namespace kobalune {
 
-void FieldJobs::Join(int room, int id) {
-  List<int>& pending = rooms[room].pending;
-  pending.insert(std::lower_bound(pending.begin(), pending.end(), id), id);
+void FieldJobs::Join(int room, int id) { Insert(rooms[room].pending, id); }
+
+void FieldJobs::Insert(List<int>& ids, int id) { ids.insert(std::lower_bound(ids.begin(), ids.end(), id), id); }
+
+bool FieldJobs::HasMoves() const {
+  return std::any_of(rooms.begin(), rooms.end(), [](const Room& room) { return room.pending != room.settled; });
 }
 
 bool FieldJobs::Fits(int room, int more) const {
@@ -47,8 +50,8 @@ void FieldJobs::Add(Ref<Character> figure) {
     Join(lifted_from, figure->id);
   } else {
     Join(static_cast<int>(dropped_in - rooms.begin()), figure->id);
-    SetFixEnabled(dropped_in->pending != dropped_in->original);
   }
+  SetFixEnabled(HasMoves());
   ShowRooms();
 }
 

@@ -111,9 +111,10 @@ void FieldJobs::FixAddParttimer() {
   const int vacancy = FirstVacancy();
   const int room = vacancy == Area::NONE ? kSpare : vacancy;
   room == kSpare ? HireIntoSpareRoom(id) : HireIntoArea(id, room);
+  // The new dog is no move that awaits confirmation.
   Join(room, id);
-  List<int>& original = rooms[room].original;
-  original.insert(std::lower_bound(original.begin(), original.end(), id), id);
+  Insert(rooms[room].original, id);
+  Insert(rooms[room].settled, id);
   if (room == SceneRoom()) add_parttimers.push_back(id);
 
   data->AddCoins(-price);

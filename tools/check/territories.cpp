@@ -45,6 +45,8 @@ constexpr TerritoryType kPlaceTerritories[] = {TerritoryType::Delivery,       Te
 
 // A waiting customer who stands nearer than this share of the clearance to an eating spot stands on it.
 constexpr float kOffAnEater = 0.5F;
+// The ground that a figure's feet cover, as the region of the figure's template gives it.
+constexpr Vec2 kFeet{0.12F, 0.06F};
 
 void Require(bool holds, Ref<Object> where, std::string_view rule) {
   if (!holds) CheckRun::Fail(fmt::format("{}: {}", where->Path(), rule));
@@ -145,8 +147,8 @@ void CheckEatingSpots(Ref<Manager> m) {
   }
 }
 
-// A line has a spot for each customer of the longest queue, and each spot lies on the open ground of the line's
-// territory, off its furniture and its eating spots.
+// A line has a spot for each customer of the longest queue, and a figure's feet fit on the open ground of the line's
+// territory at each spot, off its furniture and its eating spots.
 void CheckQueueLine(Ref<Manager> m) {
   const auto lines = m->Owner()->Gather<QueueLine>();
   if (lines.empty()) return;
@@ -157,11 +159,14 @@ void CheckQueueLine(Ref<Manager> m) {
   const auto eaters = NodesFor(m->Owner(), Purpose::CrepeEating);
   for (const Ref<Object>& spot : spots) {
     const Vec2 pos = m->PositionOf(spot);
+    const Corner feet(pos, kFeet);
     const bool in_a_hole = std::ranges::any_of(ground->territory_outside, [&](const Ref<TerritoryRect>& hole) {
-      return !hole->allow_character && hole->OverlapPoint(pos);
+      return !hole->allow_character && hole->Overlap(feet);
     });
-    Require(ground->outline->OverlapPoint(pos) && !in_a_hole, spot, "must lie on open ground");
-    Require(!ground->OverlapFurniture(Corner(pos, {0.01F, 0.01F})), spot, "must lie off the furniture");
+    const bool on_ground =
+        std::ranges::all_of(feet.GetVertex(), [&](Vec2 v) { return ground->outline->OverlapPoint(v); });
+    Require(on_ground && !in_a_hole, spot, "must lie on open ground");
+    Require(!ground->OverlapFurniture(feet), spot, "must lie off the furniture");
     for (const Ref<RouteNode>& eater : eaters) {
       Require(Character::Apart(pos, m->PositionOf(eater->Owner())) >= kOffAnEater, spot,
               fmt::format("stands on the eating spot {}", eater->Owner()->Path()));

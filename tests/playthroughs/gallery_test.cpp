@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "game/characters/character.h"
+#include "game/characters/clothes.h"
 #include "game/data/language.h"
 #include "game/scene/help_pages.h"
 #include "support/careers.h"
@@ -42,6 +44,21 @@ class DISABLED_Gallery : public Playthrough {
   }
 };
 
+// Customers in play each wear one of a few tops, or none, and have one of their kind's looks; the queue is dressed
+// so, with neighbours in different tops, rather than all alike.
+void DressQueue(StoredValues& save, int count, int area) {
+  constexpr int kTopChoices = ClothesTops::CustomerTopsId.Count() + 1;
+  constexpr int kKindsInTurn = 3;  // the queue's rabbits, pigs and frogs take turns
+  for (int i = 0; i < count; ++i) {
+    const int slot = StoreData::ORDER_MAX + i;
+    const int row = i / kKindsInTurn;
+    const int choice = (row + i % kKindsInTurn) % kTopChoices;
+    save[fmt::format("CUSTOMER_CLOTHES_TOPS_{}_{}", area, slot)] =
+        choice == 0 ? -1 : ClothesTops::CustomerTopsId[choice - 1];
+    save[fmt::format("CUSTOMER_ID_{}_{}", area, slot)] = row % Character::kLooksPerKind;
+  }
+}
+
 void Nothing(Player&) {}
 void TapDog(Player& player) {
   player.Tap(Manager::instance->main_dog->Owner());
@@ -76,6 +93,7 @@ TEST_F(DISABLED_Gallery, Queue) {
     StoredValues save = FinishedSave();
     save["MAIN_AREA"] = area;
     PutInQueue(save, 20, area);
+    DressQueue(save, 20, area);
     Take(fmt::format("queue{}", area), save, [](Player& p) { p.Wait(40); });
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/draw/camera.h"
 #include "game/characters/character.h"
 #include "game/data/data.h"
 #include "game/scene/button_object.h"
@@ -108,6 +109,26 @@ TEST_F(Interface, AClaimedRewardRaisesThePrice) {
     player.TapPath("mission_pay_detail");
     player.TapButton("CloseMission");
     ASSERT_SOON(player, !UIMission::IsOpen() && player.FindButton("OpenMission"), 1);
+  });
+}
+
+TEST_F(Interface, ARewardNoteOfTheTopBoxStaysOnScreen) {
+  options.settings = TutorialDoneSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("OpenMission");
+    player.Wait(0.5);
+    for (int flick = 0; flick < 8; ++flick) player.Drag(Vec2(590, 1050), Vec2(590, 350));
+    player.Wait(0.5);
+    // The list's top row lies half under its title, and its box is the first that a search finds.
+    player.TapPath("treasure_box");
+    player.Wait(0.5);
+    const std::optional<Touchable> detail = player.FindPath("mission_pay_detail");
+    ASSERT_TRUE(detail);
+    const Ref<Object> note = detail->object->Child("note");
+    const Ref<Camera> camera = Camera::Main();
+    EXPECT_LE(note->WorldPosition().y + note->Get<SpriteRenderer>()->size.y,
+              camera->Owner()->WorldPosition().y + camera->size);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/mission_pay_detail.h"
 
+#include "engine/draw/camera.h"
 #include "game/data/data.h"
 #include "game/data/sprite_common.h"
 #include "game/scene/custom_text.h"
@@ -25,12 +26,24 @@ void ShowReward(Ref<Object> row, const MissionPay& pay) {
   if (pay.category == MissionPay::Category::Crepe) row->Child("icon")->scale = {0.66F, 0.66F};
 }
 
+// A note that would rise out of the top of the view hangs below its box instead, with its tail pointing up.
+void HangBelowIfCut(const Ref<Object>& note, float height) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || note->WorldPosition().y + height <= camera->Owner()->WorldPosition().y + camera->size) return;
+  note->position.y = -note->position.y - height;
+  const Ref<Object> tail = note->Child("tail");
+  tail->position.y = height;
+  tail->scale.y = -tail->scale.y;
+}
+
 }  // namespace
 
 Ref<MissionPayDetail> MissionPayDetail::Create(Ref<Object> box, const List<MissionPay>& rewards, bool acquired) {
   const auto detail = Place<MissionPayDetail>("Prefab/Common/mission_pay_detail", box, {});
   const Ref<Object> note = detail->Owner()->Child("note");
-  note->Get<SpriteRenderer>()->size.y = kMargins + kRowHeight * static_cast<float>(rewards.Count());
+  const float height = kMargins + kRowHeight * static_cast<float>(rewards.Count());
+  note->Get<SpriteRenderer>()->size.y = height;
+  HangBelowIfCut(note, height);
   // The rows count from the bottom.
   for (int number = 1; number <= rewards.Count(); ++number) {
     const Ref<Object> row = note->Child("item_" + std::to_string(number));

@@ -88,7 +88,8 @@ KOBALUNE_MEASURE(BusyDrawing) {
   return CompareDrawing();
 }
 
-// The worst frame at the wagon, and while the kitchen is opened for the first time.
+// The worst frame at the wagon, and while the kitchen is opened for the first time, and the pictures that frames left
+// out meanwhile.
 KOBALUNE_MEASURE(BusyFrames) {
   const BusySave save;
   Player player(save.options);
@@ -102,6 +103,7 @@ KOBALUNE_MEASURE(BusyFrames) {
   viewer.Watch(2);
   viewer.Back();
   figures["kitchen_ms"] = viewer.TakeWorstFrame();
+  figures["missed_pictures"] = viewer.Missed();
   return figures;
 }
 
@@ -142,7 +144,8 @@ double Median(std::vector<double> values) {
 // Eight hours with 200 changes of scene, and a frame drawn every few seconds. Growth counts from the end of the first
 // two hours, by when every place has been seen by day and by night. The most is taken at a single frame, and so
 // follows how much a scene change happens to hold at that moment; the settled growth compares the middle of the
-// second two hours with that of the last two, and so shows a slow rise apart from those moments.
+// second two hours with that of the last two, and so shows a slow rise apart from those moments. The pictures that the
+// looks left out, not ready yet, tell what keeping less costs.
 KOBALUNE_MEASURE(Memory) {
   constexpr int kSceneChanges = 200;
   constexpr int kVisits = kSceneChanges + 1;
@@ -179,7 +182,8 @@ KOBALUNE_MEASURE(Memory) {
           {"above_mb", most - empty},
           {"growth_mb", most - early},
           {"settled_growth_mb", Median(last_quarter) - Median(second_quarter)},
-          {"pictures_mb", static_cast<double>(most_pictures) / (1 << 20)}};
+          {"pictures_mb", static_cast<double>(most_pictures) / (1 << 20)},
+          {"missed_pictures", viewer.Missed()}};
 }
 
 }  // namespace

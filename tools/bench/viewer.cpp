@@ -23,6 +23,7 @@ double Viewer::Draw() {
   });
   uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  missed += painter.Pictures().Missed();
   return took;
 }
 

@@ -26,6 +26,8 @@ class Viewer {
 
   // The longest frame outside a change of scene since the last call.
   double TakeWorstFrame() { return std::exchange(worst_frame, 0); }
+  // The pictures that frames have left out, not ready yet, in all.
+  int Missed() const { return missed; }
 
   PictureCache& Pictures() { return painter.Pictures(); }
 
@@ -34,6 +36,7 @@ class Viewer {
   SDL_Renderer* renderer;
   Painter painter;
   double worst_frame = 0;
+  int missed = 0;
 };
 
 }  // namespace kobalune

@@ -63,7 +63,8 @@ class PictureCache {
 
   // Whether the raster threads are still at work on pictures that frames have missed or may soon need.
   bool IsDrawing() const { return !drawing_later.empty() || texts_setting > 0; }
-  // Whether the frame left out a picture that was not ready.
+  // How many pictures the frame left out because they were not ready, and whether it left out any.
+  int Missed() const { return missed; }
   bool MissedAny() const { return missed > 0; }
 
   size_t HeldBytes() const { return sprite_atlas.HeldBytes() + text_atlas.HeldBytes(); }

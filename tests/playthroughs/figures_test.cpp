@@ -255,6 +255,37 @@ TEST_F(Figures, AFullSquareSpreadsItsCustomers) {
   });
 }
 
+// How many eaters of the square who have sat down cover a figure that stands or sits there.
+int CoveringEaters() {
+  const List<Ref<Character>>& square = Manager::instance->GetTerritory(TerritoryType::Outside)->characters;
+  int pairs = 0;
+  for (const Ref<Character>& eater : square) {
+    if (eater->state != CharacterState::CrepeEating) continue;
+    for (const Ref<Character>& other : square) {
+      const bool settled = other->state != CharacterState::Move;
+      if (other != eater && settled && Character::Apart(eater->Position(), other->Position()) < 1) ++pairs;
+    }
+  }
+  return pairs;
+}
+
+// With a full queue the cooks serve more customers than the square has eating spots. Those who come after walk to a
+// free spot or a patch of their own, off the line and the counters, rather than sitting down in a bunch on the way.
+TEST_F(Figures, EatersOfAFullSquareSitApart) {
+  options.settings = FinishedSave();
+  PutInQueue(options.settings, StoreData::WAITING_MAX + StoreData::ORDER_MAX);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.Wait(30);
+    int pairs = 0;
+    for (int look = 0; look < 60; ++look) {
+      player.Wait(1);
+      pairs += CoveringEaters();
+    }
+    EXPECT_LT(pairs / 60.0, 1.5);
+  });
+}
+
 // How often the scene's balloons and icons cover one another, or its balloons run off the sides of the screen.
 struct BalloonFaults {
   int covering = 0;

@@ -89,7 +89,7 @@ void Character::SetPurposeAnywhere(Purpose purpose) {
 
 void Character::SetTemporaryNode(Purpose purpose) {
   Vec2 patch;
-  SetTemporaryNode(purpose, GetRoomyPoint(kFreePointTries, patch) ? patch : Position());
+  SetTemporaryNode(purpose, GetRoomyPatch(kFreePointTries, patch) ? patch : Position());
 }
 
 void Character::SetTemporaryNode(Purpose purpose, Vec2 pos) {

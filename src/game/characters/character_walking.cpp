@@ -2,8 +2,10 @@
 #include "game/characters/purpose_table.h"
 #include "game/data/utils.h"
 #include "game/scene/manager.h"
+#include "game/scene/queue_line.h"
 #include "game/scene/region.h"
 #include "game/scene/route.h"
+#include "game/scene/route_node.h"
 #include "game/scene/territory.h"
 
 namespace kobalune {
@@ -16,6 +18,24 @@ constexpr float kRunInterval = 0.05F;
 constexpr int kWanderTries = 5;
 // How many free points a figure weighs when it looks for room.
 constexpr int kRoomyDraws = 16;
+// How far a figure's drawing reaches out sideways beyond its feet. Outlines run to the screen's sides, so a figure
+// that settles down for a while keeps this far inside them to show whole.
+constexpr float kDrawnBeyondFeet = 0.06F;
+
+// Of a few free points of `range`, the first with room enough by `room`, or else the roomiest.
+template <typename Room>
+bool DrawRoomiest(Character& figure, const Corner& range, int challenge_count, Vec2& pos, Room room) {
+  float most_room = -1;
+  for (int drawn = 0; drawn < kRoomyDraws && most_room < 1; ++drawn) {
+    Vec2 point;
+    if (!figure.GetSafetyPointLimited(range, challenge_count, point)) continue;
+    const float here = room(point);
+    if (here <= most_room) continue;
+    pos = point;
+    most_room = here;
+  }
+  return most_room >= 0;
+}
 
 Pose DrawMovePose(Purpose purpose) {
   return Random::Range(0, 10) < PurposeUnit::Of(purpose).run_probability ? Pose::Run_1 : Pose::Walk_1;
@@ -125,16 +145,16 @@ Vec2 Character::GetSafetyPoint(int challenge_count) {
 }
 
 bool Character::GetRoomyPoint(int challenge_count, Vec2& pos) {
-  float most_room = -1;
-  for (int drawn = 0; drawn < kRoomyDraws && most_room < 1; ++drawn) {
-    Vec2 point;
-    if (!GetSafetyPointLimited(territory->OutlineTerritory(), challenge_count, point)) continue;
-    const float room = RoomAt(point);
-    if (room <= most_room) continue;
-    pos = point;
-    most_room = room;
-  }
-  return most_room >= 0;
+  const Corner& range = territory->OutlineTerritory();
+  return DrawRoomiest(*this, range, challenge_count, pos, [this](Vec2 point) { return RoomAt(point); });
+}
+
+bool Character::GetRoomyPatch(int challenge_count, Vec2& pos) {
+  Corner range = territory->OutlineTerritory();
+  range.left += kDrawnBeyondFeet;
+  range.right -= kDrawnBeyondFeet;
+  return DrawRoomiest(*this, range, challenge_count, pos,
+                      [this](Vec2 point) { return std::min(RoomAt(point), RoomOffSpots(point)); });
 }
 
 float Character::Apart(Vec2 one, Vec2 other) {
@@ -145,6 +165,18 @@ float Character::Apart(Vec2 one, Vec2 other) {
 Vec2 Character::NextStand() const {
   const bool walks = state == State::Move && target.RouteCount() > 0;
   return walks ? target.route.back() : Position();
+}
+
+float Character::RoomOffSpots(Vec2 place) const {
+  float room = 1;
+  for (const Ref<RouteNode>& stand : territory->nodes) {
+    if (stand->occupied != RouteNode::Occupied::Limited) continue;
+    room = std::min(room, Apart(m->PositionOf(stand->Owner()), place));
+  }
+  const Ref<QueueLine> line = QueueLine::instance;
+  if (!line || line->Owner()->Parent() != territory->Owner()) return room;
+  for (const Ref<Object>& spot : line->Owner()->Children()) room = std::min(room, Apart(m->PositionOf(spot), place));
+  return room;
 }
 
 float Character::RoomAt(Vec2 place) const {

@@ -50,7 +50,7 @@ constexpr PurposeUnit kRows[] = {
     {.purpose = P::Shower, .state = S::Shower, .expire_time = {12}, .run_probability = 5, .event = EventSetShower},
     {.purpose = P::CrepeWait, .state = S::Stay, .expire_time = {2, 5}, .run_probability = 5,
      .event = EventSetProcession},
-    {.purpose = P::CrepeEating, .state = S::CrepeEating, .expire_time = {20}, .target_expire = 30,
+    {.purpose = P::CrepeEating, .state = S::CrepeEating, .expire_time = {20}, .target_expire = 70,
      .pose = Pose::Lunch_1, .prepare = PrepareCrepeEating, .wait_pose = Pose::Sitting_1},
     {.purpose = P::CateringBikeOff, .target_expire = 20, .event = EventCateringBikeOff},
     {.purpose = P::CateringBikeOn, .run_probability = 0, .event = EventCateringBikeOn},

@@ -40,7 +40,7 @@ List<Ref<Object>> TouchedAt(Vec2 screen_point) {
   List<Ref<Object>> touched;
   for (const Ref<TouchManager>& input : LiveInputs()) {
     const Ref<Object> hit = input->GetObject(screen_point);
-    if (input->AllowedEventOf(hit)) Utils::CheckAdd(touched, hit);
+    if (TouchManager::EventOf(hit)) Utils::CheckAdd(touched, hit);
   }
   return touched;
 }

@@ -10,7 +10,6 @@ namespace kobalune {
 enum class Layer {
   Default,
   Ignore,
-  Untouchable,
   UI,
   Field,
   MainContents,

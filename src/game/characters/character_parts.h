@@ -13,7 +13,6 @@ struct CharacterParts {
   using Parts = BodyPart;
   using Pose = kobalune::Pose;
 
-  static constexpr int BODY_MAX = ToInt(BodyPart::BodyMax);
   static constexpr int kOrderRows = 21;
 
   // All slots from back to front, by number. A figure's clip picks the row.

@@ -18,8 +18,6 @@ class Clothes : public SortObject {
   using Type = ClothesType;
   using Set = ClothesSet;
 
-  static constexpr const auto& ClothesMax = kClothesMax;
-
   // The area that must be open before the shop offers the piece; -1 for none.
   static int GetSaleArea(Type kind, int clothes_id);
 

@@ -32,11 +32,7 @@ inline int AddUpTo(int total, int amount, int cap = std::numeric_limits<int>::ma
 // key at once. Nothing reaches the disk before `Save`, which callers make once their action is complete.
 class Data {
  public:
-  using eFoodType = FoodType;
   using DrinkType = kobalune::DrinkType;
-  using ePlace = Place;
-  using eLang = Language;
-  using eVillaType = VillaType;
   using AreaData = kobalune::AreaData;
   using CharacterData = kobalune::CharacterData;
   using Worker = WorkerData;
@@ -60,7 +56,6 @@ class Data {
   static constexpr int OFF = 0;
   static constexpr int64_t _1000msec = 10'000'000;  // ticks in a second
   static constexpr int WORKER_MAX = 16;
-  static constexpr int WORKER_NORMAL_MAX = 12;  // all but the special staff, 10 to 13
   static constexpr int COIN_MAX = 999'999;
   static constexpr int TOTAL_MAX = 999'999'999;
   static constexpr int BONE_MAX = 9999;

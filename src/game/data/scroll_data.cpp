@@ -8,7 +8,7 @@ namespace kobalune {
 
 // The list ends in an empty row when its last one is full.
 ScrollData ScrollData::OfClothes(int count) {
-  ScrollData list{count, {}};
+  ScrollData list;
   for (int row = 0; row <= count / ClothesGroupContentsCount; ++row) {
     list.groups.push_back({ClothesGroupPosY - ClothesGroupIntervalY * static_cast<float>(row), {}});
   }
@@ -23,7 +23,7 @@ ScrollData ScrollData::OfClothes(int count) {
 // A row holds `5 - width` pieces of one width. Three thirds only fill it exactly in single precision.
 ScrollData ScrollData::OfFurniture(const List<DimensionsMeta>& pieces) {
   constexpr float kRowCapacity = 5;
-  ScrollData list{pieces.Count(), {}};
+  ScrollData list;
   float row_top = GroupYOffset;
   float left = 0;
   float capacity = 0;

@@ -40,7 +40,6 @@ struct ScrollData {
     bool operator==(const Group&) const = default;
   };
 
-  int contents_total = 0;
   List<Group> groups;
 
   static ScrollData OfClothes(int count);

@@ -39,8 +39,6 @@ struct StoreData {
   static constexpr int CUSTOMER_MAX = WAITING_MAX + ORDER_MAX + EATING_MAX;
   static constexpr int PLATE_MAX = 3;
   static constexpr int POPULAR_FOOD_MAX = 3;
-  static constexpr int PARTTIMER_MAX = 3;
-  static constexpr int POPULAR_VALUE_MAX = 100;
 
   int reg = 0;               // 1 once the area is open
   int first_appearance = 1;  // 1 until the wagon has driven in

@@ -21,20 +21,9 @@ void SetPosition(Ref<Object> object, Vec3 point) {
   object->z = point.z;
 }
 
-void WorldToLocalPosition(Ref<Object> object, Vec2 world) {
-  object->SetWorldPosition(world);
-  if (object->Parent()) object->SetWorldZ(0);
-}
-
 bool MoveTowards(Ref<Object> object, Vec2 target, float speed) {
   SetPosition(object, Vec3(Ceil3rd(StepTowards(object->position, target, speed)), 0));
   return Distance(object->position, target) <= kArrivalDistance;
-}
-
-float Ceil3rdUp(float value) {
-  const float thousandths = value * 1000;
-  if (thousandths != std::trunc(thousandths)) value += value >= 0 ? 0.01F : -0.01F;
-  return Ceil3rd(std::trunc(value * 100) / 100);
 }
 
 float Per(float num, float denom) {
@@ -133,11 +122,6 @@ void DestoryChildren(Ref<Object> object) {
 RoutineHandle RunRoutine(Ref<Component> owner, Routine routine, RoutineHandle handle) {
   handle.Stop();
   return owner->StartRoutine(std::move(routine));
-}
-
-RoutineHandle StopRoutine(RoutineHandle handle) {
-  handle.Stop();
-  return {};
 }
 
 void Log(std::string_view message) { kobalune::Log::Info(Stamped(message)); }

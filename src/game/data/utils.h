@@ -24,16 +24,12 @@ struct MinMax {
 // Local placement; what is not given stays.
 inline void SetPosition(Ref<Object> object, Vec2 point) { object->position = point; }
 void SetPosition(Ref<Object> object, Vec3 point);
-// Puts the object on a world point; under a parent, at world depth 0.
-void WorldToLocalPosition(Ref<Object> object, Vec2 world);
 // One step of a straight move, rounded to hundredths and at local depth 0. True on arrival.
 bool MoveTowards(Ref<Object> object, Vec2 target, float speed);
 
 // Rounds to hundredths, halves to the even one.
 inline float Ceil3rd(float value) { return std::nearbyint(value * 100) / 100; }
 inline Vec2 Ceil3rd(Vec2 point) { return {Ceil3rd(point.x), Ceil3rd(point.y)}; }
-// Cuts to hundredths, but moves away from zero when there are digits beyond the third.
-float Ceil3rdUp(float value);
 // The share `num` of `denom`, at most 1.
 float Per(float num, float denom);
 int Digit(int count);
@@ -105,9 +101,8 @@ void CheckAdd(List<T>& list, const std::type_identity_t<T>& element) {
   if (!list.Contains(element)) list.push_back(element);
 }
 
-// Both give the handle to store in place of the old one, so that one field never runs two routines.
+// Gives the handle to store in place of the old one, so that one field never runs two routines.
 [[nodiscard]] RoutineHandle RunRoutine(Ref<Component> owner, Routine routine, RoutineHandle handle);
-[[nodiscard]] RoutineHandle StopRoutine(RoutineHandle handle);
 
 void Log(std::string_view message);
 // For broken content that makes play impossible: a fault, after which the game closes. It returns to its caller.

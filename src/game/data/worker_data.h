@@ -11,28 +11,15 @@ namespace kobalune {
 
 // The numbers that govern a dog's needs, basket and growth.
 struct CharacterData {
-  using eStatus = WorkerStatus;
-  using eSkillType = SkillType;
-  using eWorking = Working;
-
-  static constexpr int MAIN_HARVEST_MAX = 8;
   static constexpr int PARTTIMER_HARVEST_MAX = 5;
   static constexpr int LEVEL_MAX = 5;
   static constexpr int EXP_MAX = 999;
   // The level of a dog that is found at work with no level saved.
   static constexpr int REGISTERED_LV = 3;
-  static constexpr int RECOVERY_TIME = 5;
-  static constexpr int SLEEPINESS_RECOVERY = 5;
-  static constexpr int HUNGRY_RECOVERY = 5;
-  static constexpr int CLEANESS_RECOVERY = 5;
-  static constexpr int MOTIVATION_RECOVERY = 5;
   static constexpr int SLEEPINESS_COST = 2;
-  static constexpr int HUNGRY_COST = 1;
   static constexpr int CLEANESS_COST = 4;
-  static constexpr int MOTIVATION_COST = 0;
   static constexpr int BASE_STATUS = 100;
   static constexpr int MOTIVATION_MAX = 100;
-  static constexpr int COOKING_TIME_MAX = 10;
   static constexpr int RESERVED_CLOTHES_MAX = 3;
 };
 

@@ -7,7 +7,6 @@ enum class ButtonGroup {
   None = -1,
   UIButtom,
   MainStatus,
-  Skill,
   Status,
   Fridge,
   Harvest,

@@ -88,7 +88,6 @@ class Field : public Manager {
   virtual void CompletedOpen(bool /*first*/) {}
   virtual void Close(bool immediate);
   virtual void Clean();
-  virtual void PlayedVideo() {}
   // The buttons that several screens share: the plus, and a prompt's OK and close.
   virtual bool PushedPlus(Ref<ButtonObject> /*button*/) { return false; }
   virtual void ConfirmPrompt() {}

@@ -2,20 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "game/scene/button_object.h"
-#include "game/scene/field.h"
+#include "game/scene/touch_event.h"
 
 namespace kobalune {
 
 FieldBoxDetail::FieldBoxDetail(Ref<Object> root, int max)
-    : touch(root->Get<TouchEvent>()), sr(root->Get<SpriteRenderer>("bg")), driver_icon(root->Find("driver")) {
+    : touch(root->Get<TouchEvent>()), sr(root->Get<SpriteRenderer>("bg")) {
   for (int number = 1; number <= max; ++number) boxes.push_back(root->Child(fmt::format("box_{}", number)));
-  if (const Ref<Object> button = root->Find("video_button")) {
-    video_button = button->Get<ButtonObject>();
-    Field::ButtonDisabled(video_button, true);
-    video_text = button->Child("text");
-    video_text->SetActive(false);
-  }
 }
 
 void FieldBoxDetail::Add(Ref<Object> contents, int delivery_id, float ui_pos_y) {
@@ -41,11 +34,6 @@ Routine FieldBoxDetail::FadeIn(Ref<FieldBoxDetail> panel, List<FieldProduct::Par
     if (alpha < 1) co_await NextFrame{};
   }
   if (panel) panel->completed_show();
-}
-
-void FieldBoxDetail::ShowVideoTrim(bool shown) {
-  if (video_text) video_text->SetActive(shown);
-  if (driver_icon) driver_icon->SetActive(shown);
 }
 
 }  // namespace kobalune

@@ -4,7 +4,6 @@
 
 namespace kobalune {
 
-class ButtonObject;
 class TouchEvent;
 
 // The panel that shows what is in one delivery box.
@@ -22,14 +21,10 @@ class FieldBoxDetail : public Tracked {
   Ref<SpriteRenderer> sr;
   List<Ref<Object>> boxes;
   int current_box = 0;
-  Ref<ButtonObject> video_button;
 
  private:
   static Routine FadeIn(Ref<FieldBoxDetail> panel, List<FieldProduct::Part> parts);
-  void ShowVideoTrim(bool shown);
 
-  Ref<Object> driver_icon;
-  Ref<Object> video_text;
   Callback<> completed_show;
   RoutineHandle fade_routine;
 };

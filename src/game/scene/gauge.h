@@ -17,7 +17,6 @@ class Gauge : public Component {
   static constexpr float Short = 0.18F;
   static constexpr float Middle = 0.27F;
   static constexpr float Long = 0.49F;
-  static constexpr float Motivation = 0.7F;
 
   void Declare(Fields& fields) override;
   void Update() override;

@@ -7,14 +7,8 @@ namespace kobalune {
 // Makes its object touchable. The object's box collider is the touch area, and a `TouchManager` runs the events.
 class TouchEvent : public Component {
  public:
-  // Notes for the handlers. `pos` is the finger's place in the world, written before any event runs.
+  // For the handlers: the finger's place in the world, written before any event runs.
   struct Param {
-    int value1 = 0;
-    int value2 = 0;
-    int value3 = 0;
-    Ref<Object> value_obj1;
-    Ref<Object> value_obj2;
-    Callback<> call1;
     Vec2 pos;
   };
 

@@ -1,6 +1,5 @@
 #include "game/scene/touch_manager.h"
 
-#include "game/data/utils.h"
 #include "game/scene/touch_event.h"
 
 namespace kobalune {
@@ -49,12 +48,7 @@ Ref<Object> TouchManager::GetObject(Vec2 screen_point) const {
   return hit ? hit->Owner() : nullptr;
 }
 
-Ref<TouchEvent> TouchManager::AllowedEventOf(Ref<Object> object) const {
-  const Ref<TouchEvent> event = object ? object->Get<TouchEvent>() : nullptr;
-  return !specific_enabled || specific.Contains(event) ? event : nullptr;
-}
-
-void TouchManager::AddSpecific(Ref<TouchEvent> event) { Utils::CheckAdd(specific, event); }
+Ref<TouchEvent> TouchManager::EventOf(Ref<Object> object) { return object ? object->Get<TouchEvent>() : nullptr; }
 
 void TouchManager::ExecuteScreenTouchEvent() {
   screen_touch_action.RemoveIf([](const Ref<TouchEvent>& event) { return !event; });
@@ -77,7 +71,7 @@ Ref<TouchEvent> TouchManager::LookUp() {
   touch_pos.current = TargetCamera()->ScreenToWorld(finger);
   const bool dragging = state == eState::DRAG;
   obj = dragging ? nullptr : GetObject(finger);
-  const Ref<TouchEvent> event = dragging ? info.evt : AllowedEventOf(obj);
+  const Ref<TouchEvent> event = dragging ? info.evt : EventOf(obj);
   if (event) {
     obj = event->Owner();
     event->param.pos = touch_pos.current;

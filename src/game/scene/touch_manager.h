@@ -35,8 +35,8 @@ class TouchManager : public Component {
 
   // The front-most object on the live layers under a pixel, whether it has a `TouchEvent` or not.
   Ref<Object> GetObject(Vec2 screen_point) const;
-  // The object's `TouchEvent`, if it has one and the allow-list lets it through.
-  Ref<TouchEvent> AllowedEventOf(Ref<Object> object) const;
+  // The object's `TouchEvent`, if it has one.
+  static Ref<TouchEvent> EventOf(Ref<Object> object);
 
   // A tap on nothing at all runs the `ClickUp` of every registered event.
   void RegistScreenTouchEvent(Ref<TouchEvent> event) { screen_touch_action.push_back(event); }
@@ -44,10 +44,6 @@ class TouchManager : public Component {
   void ExecuteScreenTouchEvent();
   // Runs them only if a screen has added its own to the one that the interface always has, and tells whether it did.
   bool IsExecuteScreenTouchEvent();
-
-  // While the allow-list is enabled, nothing but its members can be touched.
-  void SetSpecificEnabled(bool on) { specific_enabled = on; }
-  void AddSpecific(Ref<TouchEvent> event);
 
   Modes mode = Ignore;
   eState state = eState::NEWTRAL;
@@ -71,8 +67,6 @@ class TouchManager : public Component {
   Ref<Camera> target_camera;
   Ref<Object> obj;
   TouchObjInfo info;
-  bool specific_enabled = false;
-  List<Ref<TouchEvent>> specific;
   List<Ref<TouchEvent>> screen_touch_action;
 };
 

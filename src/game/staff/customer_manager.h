@@ -17,8 +17,6 @@ struct CustomerData;
 // screen their records count turns. A customer is known by its area and its `slot` there, -1 being nobody.
 class CustomerManager : public Component {
  public:
-  using eOrder = OrderKind;
-
   static inline Ref<CustomerManager> instance;
 
   // Makes the manager on first use.

@@ -16,10 +16,6 @@ TEST_F(Helpers, RoundToHundredthsInSinglePrecision) {
                                        {2.675F, 2.68F}}) {
     EXPECT_EQ(Utils::Ceil3rd(value), rounded) << value;
   }
-  for (const auto& [value, rounded] :
-       {std::pair{0.1201F, 0.13F}, {-0.1234F, -0.13F}, {0.9999F, 1.0F}, {0.123F, 0.12F}, {0.555F, 0.55F}}) {
-    EXPECT_EQ(Utils::Ceil3rdUp(value), rounded) << value;
-  }
 }
 
 TEST_F(Helpers, WeightedChoiceNeverTakesAZeroWeight) {

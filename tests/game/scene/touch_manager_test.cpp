@@ -86,14 +86,9 @@ TEST_F(TouchTest, NothingInheritsTheDragOfADestroyedObject) {
   EXPECT_EQ(Stroke({kPlate}), "plate:down plate:up ");
 }
 
-TEST_F(TouchTest, ModesLetTapsFallThroughWhileTheAllowListSwallowsThem) {
+TEST_F(TouchTest, ModesLetTapsFallThroughToTheScreen) {
   tm->SetMode(TouchManager::SubMode);
   EXPECT_EQ(Stroke({kPlate}), "screen:up ");
-  tm->SetMode(TouchManager::MainMode);
-  tm->SetSpecificEnabled(true);
-  tm->AddSpecific(dog);
-  EXPECT_EQ(Stroke({kPlate}), "");
-  EXPECT_EQ(Stroke({kDog}), "dog:down dog:up ");
 }
 
 TEST_F(TouchTest, OnlyLivingRegistrationsCountAsAnOpenScreen) {

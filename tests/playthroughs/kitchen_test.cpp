@@ -288,9 +288,9 @@ TEST_F(Kitchen, ACookTakesABurntCrepeToTheTrashEvenWhenCarriedOffOnTheWay) {
     ASSERT_SOON(player, !kitchen.workers.empty(), 20);
     Wagon().plates[0].cook_crepe.SetState(CrepeState::BURNT);
     const Ref<Character> cook = kitchen.workers[0].dog;
-    ASSERT_SOON(player, cook->HasItem(ItemType::BurntedCrepe), 30);
+    ASSERT_SOON(player, cook->HasItem(ItemType::BurntCrepe), 30);
     player.Drag(cook->Owner(), player.PointOver(cook->Owner()) + Vec2(60, 10));
-    ASSERT_SOON(player, !cook->HasItem(ItemType::BurntedCrepe) && cook->Position().x > 0.4F, 15);
+    ASSERT_SOON(player, !cook->HasItem(ItemType::BurntCrepe) && cook->Position().x > 0.4F, 15);
     ASSERT_SOON(player, cook->Record().state == StaffState::COOKING, 15);
   });
 }

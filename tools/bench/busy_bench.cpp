@@ -129,7 +129,7 @@ KOBALUNE_MEASURE(Replay) {
   Data::instance->main_area = Area::NONE;
   return {{"ms", MillisecondsFor([] {
              for (int round = 0; round < kRounds; ++round) {
-               CustomerManager::CheckCusotmerReg();
+               CustomerManager::CheckCustomerReg();
                ParttimeManager::CrepeMonitoring();
                ParttimeManager::CheckParttimerReg();
              }

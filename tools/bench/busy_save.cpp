@@ -34,7 +34,7 @@ void Furnish() {
           Furniture::Create(place, type, id, FurnitureData::GetPartsData(type, id).ui_dir, {}, outside);
       if (!MoveToFreeGround(piece)) {
         piece->Destroy();
-      } else if (!Data::instance->RegistFurnitureLayoutData(piece)) {
+      } else if (!Data::instance->RegisterFurnitureLayoutData(piece)) {
         return;
       }
     }

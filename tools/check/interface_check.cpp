@@ -8,7 +8,7 @@ namespace {
 // A second press of a grouped button only releases it, so only buttons that stay down may have a group.
 ButtonGroup GroupOf(ButtonType type) {
   using enum ButtonType;
-  if (type <= ButtonSettings && type != ButtonCamera) return ButtonGroup::UIButtom;
+  if (type <= ButtonSettings && type != ButtonCamera) return ButtonGroup::UIBottom;
   if (type == Kitchen || type == Flyer || type == Harvest || type == Lunch) return ButtonGroup::MainStatus;
   if (type >= HarvestStrawberry && type <= HarvestMushroom) return ButtonGroup::Harvest;
   return type == AirPlane ? ButtonGroup::Status : ButtonGroup::None;

@@ -174,7 +174,7 @@ class Character : public Entity {
   // Hands a staff dog back to the scheduler.
   void ResetParttimerAction(int chara_id);
   static void CancelEatingCustomer(Ref<Character> customer);
-  void RegistEventChase(Callback<> action) { event_chase = std::move(action); }
+  void RegisterEventChase(Callback<> action) { event_chase = std::move(action); }
   void RemoveEventChase() { event_chase = {}; }
 
   // Needs, rest and furniture.
@@ -194,7 +194,7 @@ class Character : public Entity {
   virtual void OnCarryStart(Ref<TouchEvent> finger);
   virtual void OnCarryEnd(Ref<TouchEvent> finger);
   virtual void OnTouch(Ref<TouchEvent> finger);
-  void RegistCarryEnd(Callback<> action) { carry_end = std::move(action); }
+  void RegisterCarryEnd(Callback<> action) { carry_end = std::move(action); }
 
   // Props and bikes.
 

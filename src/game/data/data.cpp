@@ -40,7 +40,7 @@ void Data::LoadData() {
     GetStore().DeleteAll();
   }
   LoadPlayer();
-  Utils::Log("data Loda");
+  Utils::Log("data Load");
   LoadBones();
   LoadWorker();
   LoadWagon();

@@ -238,7 +238,7 @@ class Data {
   }
 
   // The furniture of the place where the player is. Registering gives a new piece its slot; false when none is free.
-  bool RegistFurnitureLayoutData(const Ref<Furniture>& furniture);
+  bool RegisterFurnitureLayoutData(const Ref<Furniture>& furniture);
   // The same for a bare record. Answers its slot, or -1.
   int SetFurnitureLayoutData(LayoutInfo info);
   void RemoveFurnitureLayoutData(int unique_id);

@@ -127,7 +127,7 @@ void Data::LoadLayoutFurnitureData() {
   layout_furniture_data.villas[main_villa] = ReadLayout(Place::VILLA_AREA, ToInt(main_villa));
 }
 
-bool Data::RegistFurnitureLayoutData(const Ref<Furniture>& furniture) {
+bool Data::RegisterFurnitureLayoutData(const Ref<Furniture>& furniture) {
   Furniture& piece = *furniture;
   piece.unique_id = SetFurnitureLayoutData({piece.unique_id, piece.type, piece.id, piece.dir, piece.Owner()->position,
                                             piece.territory->id, piece.reference_unique_id});

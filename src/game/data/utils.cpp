@@ -113,7 +113,7 @@ void SetLayer(Ref<Object> object, Layer layer) {
   object->Walk([layer](Object& each) { each.layer = layer; });
 }
 
-void DestoryChildren(Ref<Object> object) {
+void DestroyChildren(Ref<Object> object) {
   for (const Ref<Object>& child : object->Children().Copy()) {
     if (child) child->DestroyNow();
   }

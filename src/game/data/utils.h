@@ -94,7 +94,7 @@ int SetOrderInLayer(Ref<Object> object, int base);
 // On the object and all below it.
 void SetLayer(Ref<Object> object, Layer layer);
 // At once.
-void DestoryChildren(Ref<Object> object);
+void DestroyChildren(Ref<Object> object);
 
 template <class T>
 void CheckAdd(List<T>& list, const std::type_identity_t<T>& element) {

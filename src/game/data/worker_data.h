@@ -17,7 +17,7 @@ struct CharacterData {
   // The level of a dog that is found at work with no level saved.
   static constexpr int REGISTERED_LV = 3;
   static constexpr int SLEEPINESS_COST = 2;
-  static constexpr int CLEANESS_COST = 4;
+  static constexpr int CLEANLINESS_COST = 4;
   static constexpr int BASE_STATUS = 100;
   static constexpr int MOTIVATION_MAX = 100;
   static constexpr int RESERVED_CLOTHES_MAX = 3;

@@ -66,7 +66,7 @@ void FurnitureController::CreateSelectFurniture(FurnitureType type, int id) {
   Take(Furniture::Create(m, type, id, dir, kDepotPos, m->GetTerritory(ground)->id), true);
 }
 
-bool FurnitureController::Regist(Ref<Furniture> piece) {
+bool FurnitureController::Register(Ref<Furniture> piece) {
   if (furniture) return false;
   Take(piece, false);
   return true;
@@ -117,7 +117,7 @@ void FurnitureController::Release() {
 void FurnitureController::OnSetting() {
   if (!furniture || !furniture->IsAvailableSetting()) return;
   furniture->SetSelectMode(false);
-  m->data->RegistFurnitureLayoutData(furniture);
+  m->data->RegisterFurnitureLayoutData(furniture);
   if (init_info.from_depot) {
     m->data->furniture_stock.DelStock(furniture->type, furniture->id);
     Tutorial::SetMissionAchieved(MissionCategory::Furniture, 2);

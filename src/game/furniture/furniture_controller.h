@@ -25,7 +25,7 @@ class FurnitureController final : public Component {
   // Puts a new piece of a stored item into the hand. It leaves storage only when it is set.
   void CreateSelectFurniture(FurnitureType type, int id);
   // Lifts a piece that was tapped; refused while another is held.
-  bool Regist(Ref<Furniture> piece);
+  bool Register(Ref<Furniture> piece);
   // Returns a held piece to where it came from, and closes the mode.
   void FinishControl();
   Ref<Furniture> Held() const { return furniture; }

@@ -66,7 +66,7 @@ void Furniture::Raise(float distance, float depth) {
 
 void Furniture::OnTouch() {
   if (!FurnitureController::instance || state != State::None || !IsOpenSpot()) return;
-  if (FurnitureController::instance->Regist(this)) Sound::PlaySe(SeType::Character_Touch);
+  if (FurnitureController::instance->Register(this)) Sound::PlaySe(SeType::Character_Touch);
 }
 
 // A piece that faces right is mirrored, and its cursor with it.

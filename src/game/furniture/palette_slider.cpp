@@ -20,7 +20,7 @@ void PaletteSlider::OnCreate() {
 }
 
 void PaletteSlider::Clear() {
-  Utils::DestoryChildren(contents);
+  Utils::DestroyChildren(contents);
   contents->position.x = 0;
   state = State::Newtral;
 }

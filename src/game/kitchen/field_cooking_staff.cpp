@@ -146,7 +146,7 @@ void FieldCooking::TrashCrepe(int worker_id, int plate_id) {
     ResumeCooking(*worker);
   } else {
     CrepeManager::Clean(Store().plates[plate_id].cook_crepe);
-    Hold(dog, ItemType::BurntedCrepe);
+    Hold(dog, ItemType::BurntCrepe);
     dog->SetPurpose(Purpose::Trash);
     dog->SetFlopSpeech();
   }

@@ -13,10 +13,10 @@ class FieldFlyer : public Field {
   static constexpr int FLYER_CUSTOMER_MAX = 10;
 
   struct WorkerInfo {
-    enum class eState { NEWTRAL, WORK, EXIT };
+    enum class eState { NEUTRAL, WORK, EXIT };
 
     Ref<Character> dog;
-    eState state = eState::NEWTRAL;
+    eState state = eState::NEUTRAL;
     int target_id = -1;            // the number of the passer-by that it is after
     Ref<RouteNode> target_node{};  // rides on that passer-by
     float worktime = 0;

@@ -61,7 +61,7 @@ void FieldFlyer::UpdateWorkers() {
     // A dog loses its errand when the player picks it up.
     if (worker.state == WorkerInfo::eState::EXIT) worker.dog->SetPurpose(Purpose::Flyers);
     if (worker.state == WorkerInfo::eState::WORK && worker.dog->GetPurpose() == Purpose::None) RemoveTarget(worker);
-    if (worker.state != WorkerInfo::eState::NEWTRAL) continue;
+    if (worker.state != WorkerInfo::eState::NEUTRAL) continue;
 
     worker.worktime += Time::kDelta;
     if (worker.worktime < kSecondsBetweenSearches) continue;
@@ -123,7 +123,7 @@ void FieldFlyer::RemoveTarget(WorkerInfo& worker) {
   if (worker.target_node) GetDefaultTerritory()->RemoveRoute(worker.target_node);
   DestroyOwner(std::exchange(worker.target_node, {}));
   worker.target_id = -1;
-  worker.state = WorkerInfo::eState::NEWTRAL;
+  worker.state = WorkerInfo::eState::NEUTRAL;
 }
 
 void FieldFlyer::RemoveTargetAll(int passer_id) {

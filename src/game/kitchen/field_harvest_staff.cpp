@@ -71,7 +71,7 @@ Ref<Character> FieldHarvest::_addCharacter(CharacterType kind, int id, Purpose p
     dog->SetPosition(relays.empty() ? dog->GetSafetyPoint(20) : PositionOf(relays[Random::Range(0, relays.Count())]));
   }
   workers.push_back({dog, ParttimeManager::GetWorkerArea(id), Crop()});
-  dog->RegistCarryEnd({this, [this, dog] { ReCreateRoute(*SearchWorker(dog)); }});
+  dog->RegisterCarryEnd({this, [this, dog] { ReCreateRoute(*SearchWorker(dog)); }});
   if (state == State::Running) dog->SetGreetingSpeech(false);
   return dog;
 }
@@ -150,7 +150,7 @@ void FieldHarvest::StartLeg(WorkerInfo& worker) {
   worker.target_node = RouteNode::Temporary(this, goal);
   worker.target_node->AddPurpose(Purpose::Chase, dog->id, {}, {.dir = kPickingDir[Crop()], .pose = Pose::Stay_2});
   GetDefaultTerritory()->SetRoute(worker.target_node);
-  dog->RegistEventChase({this, [this, dog] { ArrivedTarget(*SearchWorker(dog)); }});
+  dog->RegisterEventChase({this, [this, dog] { ArrivedTarget(*SearchWorker(dog)); }});
   dog->SetPurpose(Purpose::Chase, dog->id, true);
 }
 
@@ -180,7 +180,7 @@ void FieldHarvest::Pick(WorkerInfo& worker) {
   }
   ShowPick(dog, dog->Position() + kAboveBasket, dog->Position(), {});
   data->AddBasket(dog->id, Crop());
-  data->AddCharacterCleanliness(dog->id, -CharacterData::CLEANESS_COST);
+  data->AddCharacterCleanliness(dog->id, -CharacterData::CLEANLINESS_COST);
   worker.target_food = FoodType::NONE;
 }
 

@@ -67,7 +67,7 @@ void ShopClerk::Chase() {
   target->Owner()->SetParentKeepingWorld(dog);
   target->AddPurpose(Purpose::Chase, -1, {}, {.pose = Pose::Stay_1});
   shop->GetTerritory(TerritoryType::Anonymous)->SetRoute(target);
-  character->RegistEventChase({this, &ShopClerk::ArrivedTarget});
+  character->RegisterEventChase({this, &ShopClerk::ArrivedTarget});
   character->SetPurpose(Purpose::Chase);
 }
 

@@ -5,7 +5,7 @@ namespace kobalune {
 // The groups of buttons in which only one is kept pressed at a time.
 enum class ButtonGroup {
   None = -1,
-  UIButtom,
+  UIBottom,
   MainStatus,
   Status,
   Fridge,

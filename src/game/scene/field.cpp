@@ -127,7 +127,7 @@ void Field::SetCancelTouchEvent(Callback<> action) {
   touch = Owner()->Get<TouchEvent>("bg_filter");
   if (!touch) return;
   touch->ClickUp.Add(std::move(action));
-  tm->RegistScreenTouchEvent(touch);
+  tm->RegisterScreenTouchEvent(touch);
 }
 
 void Field::LateUpdate() {

@@ -96,7 +96,7 @@ void Manager::ReStartApplication(int rounds) {
   replayed_rounds = rounds;
   const int main_area = std::exchange(data->main_area, Area::NONE);
   for (int round = 0; round < rounds; ++round) {
-    CustomerManager::CheckCusotmerReg();
+    CustomerManager::CheckCustomerReg();
     ParttimeManager::CrepeMonitoring();
     ParttimeManager::CheckParttimerReg();
   }

@@ -80,7 +80,7 @@ class TerritoryWagon : public Territory {
   Vec2 default_pos;
   Vec2 appearance_pos;         // the drive starts at this x or this y
   Ref<Renderer> wagon_2_body;  // a sideways wagon's roof is drawn just above it
-  Ref<Object> openning_obj;    // the roof of the show
+  Ref<Object> opening_obj;     // the roof of the show
   Ref<Smoke> smoke;            // until it has its draw order
   float elapsed_time = 0;
 };

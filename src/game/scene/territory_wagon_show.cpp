@@ -44,14 +44,14 @@ void TerritoryWagon::SetFirstAppearance() {
   if (!IsUpright()) {
     Owner()->position.x = appearance_pos.x;
     StartEngine({0.62F, -0.52F}, 4, 270);
-    openning_obj = Utils::Load(fmt::format("Prefab/Territory/OpenningWagonRoof_{}", m->area), Owner());
+    opening_obj = Utils::Load(fmt::format("Prefab/Territory/OpeningWagonRoof_{}", m->area), Owner());
     return;
   }
   Owner()->position.y = appearance_pos.y;
   if (type == Type::WagonWindow) {
     ShowWindow({}, {{0.16F, 0.17F}, {0.06F, 0.45F}});
   } else if (type == Type::WagonUpper) {
-    openning_obj = Utils::Load("Prefab/Territory/OpenningWagonRoof", bg);
+    opening_obj = Utils::Load("Prefab/Territory/OpeningWagonRoof", bg);
     ApplyPaint();
     GatherBg();
   } else {
@@ -67,7 +67,7 @@ void TerritoryWagon::StartEngine(Vec2 exhaust, float smoke_seconds, float smoke_
 }
 
 void TerritoryWagon::ShowWindow(Template look, ShadowShape shadow) {
-  Utils::DestoryChildren(bg);
+  Utils::DestroyChildren(bg);
   if (look) look.Instantiate(bg);
   ApplyPaint();
   GatherBg();
@@ -93,7 +93,7 @@ void TerritoryWagon::Update() {
 
 void TerritoryWagon::Drive() {
   if (smoke) std::exchange(smoke, {})->SetOrderInLayer(bg_object[0]->order + 1);
-  if (!IsUpright()) Utils::SetOrderInLayer(openning_obj, wagon_2_body->order + 1);
+  if (!IsUpright()) Utils::SetOrderInLayer(opening_obj, wagon_2_body->order + 1);
   if (!HasWaited(kDriveInterval)) return;
   Owner()->position = StepTowards(Owner()->position, default_pos, kDriveStep);
   // All parts must arrive on the same step, whatever rounding has crept into their positions.
@@ -109,10 +109,10 @@ void TerritoryWagon::UpdateWindow() {
   if (state == State::PostOpen) {
     state = State::Running;
   } else if (state == State::Arrival && HasWaited(kSecondsBeforeUnfolding)) {
-    ShowWindow(Template::Find("Prefab/Territory/OpenningWagonWindow_1"), {{0.15F, 0.15F}, {0.07F, 0.46F}});
+    ShowWindow(Template::Find("Prefab/Territory/OpeningWagonWindow_1"), {{0.15F, 0.15F}, {0.07F, 0.46F}});
     state = State::PreOpen;
   } else if (state == State::PreOpen && HasWaited(kSecondsPerFold)) {
-    ShowWindow(Template::Find("Prefab/Territory/OpenningWagonWindow_2"), {{0.11F, 0.15F}, {0.11F, 0.46F}});
+    ShowWindow(Template::Find("Prefab/Territory/OpeningWagonWindow_2"), {{0.11F, 0.15F}, {0.11F, 0.46F}});
     state = State::Open;
   } else if (state == State::Open && HasWaited(kSecondsPerFold)) {
     ShowWindow(bg_prefab, default_window_shadow);
@@ -159,11 +159,11 @@ void TerritoryWagon::OpenForPlay() {
 // One frame of the fade; true once the roof is gone.
 bool TerritoryWagon::FadeRoof() {
   bool faded = false;
-  for (const Ref<Renderer>& sprite : openning_obj->Gather<Renderer>()) {
+  for (const Ref<Renderer>& sprite : opening_obj->Gather<Renderer>()) {
     sprite->color.a -= kRoofFadePerFrame;
     faded = faded || sprite->color.a <= 0;
   }
-  if (faded) openning_obj->DestroyNow();
+  if (faded) opening_obj->DestroyNow();
   return faded;
 }
 

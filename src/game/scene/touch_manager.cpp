@@ -123,7 +123,7 @@ void TouchManager::CancelOnce() {
 void TouchManager::EndTouch() {
   touch_pos = {};
   info = {};
-  state = eState::NEWTRAL;
+  state = eState::NEUTRAL;
 }
 
 }  // namespace kobalune

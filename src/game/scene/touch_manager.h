@@ -11,7 +11,7 @@ class TouchManager : public Component {
  public:
   enum class eMode { IGNORE, MAIN, SUB, UI, SCROLL, OCCUPIED, MAX };
   // JUDGE is a finger held on something draggable that has not moved far enough yet.
-  enum class eState { NEWTRAL, DOWN, MOVE, JUDGE, DRAG };
+  enum class eState { NEUTRAL, DOWN, MOVE, JUDGE, DRAG };
   using Modes = List<eMode>;
 
   // In the world: where the finger went down, and where it was last seen.
@@ -39,14 +39,14 @@ class TouchManager : public Component {
   static Ref<TouchEvent> EventOf(Ref<Object> object);
 
   // A tap on nothing at all runs the `ClickUp` of every registered event.
-  void RegistScreenTouchEvent(Ref<TouchEvent> event) { screen_touch_action.push_back(event); }
+  void RegisterScreenTouchEvent(Ref<TouchEvent> event) { screen_touch_action.push_back(event); }
   void RemoveScreenTouchEvent(Ref<TouchEvent> event) { screen_touch_action.Remove(event); }
   void ExecuteScreenTouchEvent();
   // Runs them only if a screen has added its own to the one that the interface always has, and tells whether it did.
   bool IsExecuteScreenTouchEvent();
 
   Modes mode = Ignore;
-  eState state = eState::NEWTRAL;
+  eState state = eState::NEUTRAL;
   ScreenTouch touch_pos;
 
  private:

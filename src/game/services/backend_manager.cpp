@@ -107,13 +107,13 @@ void BackendManager::OnLogin(const BackendAnswer& answer) {
   Data& data = *Data::instance;
   if (data.pending_bone <= 0) return CheckGrantOrFinish();
   GetPlatform().backend.CallScript("SubtructBone", {{"imputAmount", data.pending_bone}},
-                                   {this, &BackendManager::OnSubtructBone});
+                                   {this, &BackendManager::OnSubtractedBone});
   // Forgotten without waiting for the answer: sending an amount again could charge it twice.
   data.ClearPendingBone();
   Data::Save();
 }
 
-void BackendManager::OnSubtructBone(const BackendAnswer& answer) {
+void BackendManager::OnSubtractedBone(const BackendAnswer& answer) {
   const std::optional<int> balance = NumberIn(answer, "virtualCurrency");
   if (!balance) return Fail("SubtructBone", answer);
   Utils::Log(fmt::format("SubtructBone: virtualCurrency {}", *balance));

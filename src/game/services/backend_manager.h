@@ -39,7 +39,7 @@ class BackendManager : public Component {
 
  private:
   void OnLogin(const BackendAnswer& answer);
-  void OnSubtructBone(const BackendAnswer& answer);
+  void OnSubtractedBone(const BackendAnswer& answer);
   void CheckGrantOrFinish();
   void OnGrant(const BackendAnswer& answer);
   void Fail(std::string_view request, const BackendAnswer& answer);

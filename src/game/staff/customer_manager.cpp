@@ -158,10 +158,10 @@ Ref<CustomerManager> CustomerManager::Init(Ref<Manager> /*m*/) {
 }
 
 void CustomerManager::Update() {
-  if (roster::IsClockRunning() && roster::IsSceneSettled() && roster::IsDue(update_count, 1)) CheckCusotmerReg();
+  if (roster::IsClockRunning() && roster::IsSceneSettled() && roster::IsDue(update_count, 1)) CheckCustomerReg();
 }
 
-void CustomerManager::CheckCusotmerReg() {
+void CustomerManager::CheckCustomerReg() {
   for (int area = 0; area < Area::MAX; ++area) {
     if (!roster::IsWorking(area)) continue;
     const StoreData& wagon = Wagon(area);

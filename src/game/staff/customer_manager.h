@@ -23,7 +23,7 @@ class CustomerManager : public Component {
   static Ref<CustomerManager> Init(Ref<Manager> m);
   void Update() override;
   // One turn of every area's customers.
-  static void CheckCusotmerReg();
+  static void CheckCustomerReg();
   // Makes the figures of the area on screen.
   static void RestoreCustomerFromList();
 

@@ -63,9 +63,9 @@ void FieldJobs::Post() {
     piece->FieldMask(MaterialType::CharacterNoLighting);
   }
   main_dog->SetPosition(floor->Owner()->position);
-  main_dog->RegistCarryEnd({this, [this, floor] {
-                              if (main_dog->territory != floor) PutIn(main_dog, floor);
-                            }});
+  main_dog->RegisterCarryEnd({this, [this, floor] {
+                                if (main_dog->territory != floor) PutIn(main_dog, floor);
+                              }});
   if (m->scene_type == SceneType::Villa) main_dog->AddItemWithMask(ItemType::Wine);
 
   int staff = 0;

@@ -21,7 +21,7 @@ constexpr float kDimmed = 0.4F;
 constexpr float kBarkDelay = 0.2F;
 
 // More dogs apply as the business grows.
-int GetCandicateMax() {
+int GetCandidateMax() {
   if (Data::IsAreaRegON(Area::SPA)) return 12;
   return Data::IsAreaRegON(Area::HARBOR) ? 10 : 7;
 }
@@ -64,7 +64,7 @@ void FieldJobsPlus::InitOver(Ref<Field> office) {
   SetOkEnabled(false);
   SetUpFurniture();
   for (const Ref<Furniture>& piece : furniture_set) piece->FieldMask(MaterialType::CharacterNoLighting);
-  for (int place = 0; place < GetCandicateMax(); ++place) {
+  for (int place = 0; place < GetCandidateMax(); ++place) {
     const int id = Character::ParttimerIdList[place];
     if (data->worker[id].level <= 0) AddCandidate(id);
   }

@@ -68,7 +68,7 @@ void SelectDog::Init(Boot& boot) {
   tm = boot.tm;
   touch = Owner()->Get<TouchEvent>();
   touch->ClickUp.Add({this, &SelectDog::Unchoose});
-  tm->RegistScreenTouchEvent(touch);
+  tm->RegisterScreenTouchEvent(touch);
   ForgetEarlierChoice();
 
   SetObject();

@@ -71,7 +71,7 @@ void UI::BuildPlayHud() {
   const Data& data = *Data::instance;
   const Ref<TouchEvent> screen_touch = Owner()->Get<TouchEvent>();
   screen_touch->ClickUp.Add({this, &UI::OnScreenTouch});
-  m->tm->RegistScreenTouchEvent(screen_touch);
+  m->tm->RegisterScreenTouchEvent(screen_touch);
   ChgUIBottomContents(BottomType::Controller);
 
   for (const auto& button : {mission_button, stats_button, onsen_button, sky_terrace_button}) button->Init();

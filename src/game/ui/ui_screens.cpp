@@ -43,7 +43,7 @@ void UI::CancelControllerButton(ControllerType type) {
   if (!bar) return;
   const Ref<ButtonObject> button = bar->GetControllerButton(type);
   if (button && CurrentButton(button->group) == button) return PushedButton(button);
-  SetCurrentButton(ButtonGroup::UIButtom, {});
+  SetCurrentButton(ButtonGroup::UIBottom, {});
   CloseField(false);
   ShowMainDog(true);
 }

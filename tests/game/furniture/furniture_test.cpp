@@ -80,7 +80,7 @@ TEST_F(FurnitureTest, DestroyingAPieceWithdrawsItsRoutesAndHandsOnItsRole) {
 TEST_F(FurnitureTest, AHeldPieceFitsOnFreeFloorAndOnSpots) {
   const Ref<Furniture> table = Place(FurnitureType::Table, 0, {0, 0});
   const Ref<Furniture> lamp = Place(FurnitureType::Light, 0, {0.5F, 0.5F});
-  ASSERT_TRUE(Data::instance->RegistFurnitureLayoutData(table));
+  ASSERT_TRUE(Data::instance->RegisterFurnitureLayoutData(table));
   lamp->SetSelectMode(true);
   const std::pair<Vec2, bool> places[] = {
       {{0.96F, 0}, true}, {{0.97F, 0}, false}, {{-0.15F, 0}, true}, {{-0.14F, 0}, false}, {{0.03F, 0.11F}, true}};

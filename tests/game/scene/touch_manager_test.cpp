@@ -17,7 +17,7 @@ class TouchTest : public WorldTest {
     tm->SetTargetCamera(camera);
     tm->SetMode(TouchManager::MainMode);
     dog->use_drag = true;
-    tm->RegistScreenTouchEvent(Listening("screen", {9, 9}));
+    tm->RegisterScreenTouchEvent(Listening("screen", {9, 9}));
   }
 
   Ref<TouchEvent> Listening(const std::string& name, Vec2 place) {
@@ -92,7 +92,7 @@ TEST_F(TouchTest, ModesLetTapsFallThroughToTheScreen) {
 }
 
 TEST_F(TouchTest, OnlyLivingRegistrationsCountAsAnOpenScreen) {
-  tm->RegistScreenTouchEvent(plate);
+  tm->RegisterScreenTouchEvent(plate);
   EXPECT_TRUE(tm->IsExecuteScreenTouchEvent());
   plate->Owner()->DestroyNow();
   EXPECT_FALSE(tm->IsExecuteScreenTouchEvent());

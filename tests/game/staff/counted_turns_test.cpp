@@ -44,12 +44,12 @@ class OffScreen : public WorldTest {
   // Lets customers come and take their places, the first three at the counters.
   void Invite(int count) {
     while (count-- > 0) CM::CreateCustomer(kArea, PM::ReservedCustomer(kArea, -1));
-    for (int turn = 0; turn < 10; ++turn) CM::CheckCusotmerReg();
+    for (int turn = 0; turn < 10; ++turn) CM::CheckCustomerReg();
   }
 
   void Turn() {
     Wait(1);
-    CM::CheckCusotmerReg();
+    CM::CheckCustomerReg();
     PM::CrepeMonitoring();
     PM::CheckParttimerReg();
   }

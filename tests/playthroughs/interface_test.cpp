@@ -89,10 +89,7 @@ TEST_F(Interface, AClaimedRewardRaisesThePrice) {
     const Ref<Object> get_mark = UI::instance->Owner()->Child("ui_top_R/mission/get");
     EXPECT_TRUE(get_mark->IsActive());
     EXPECT_EQ(CustomerManager::SetCrepePrice(FoodType::STRAWBERRY, true), 10);
-    player.TapButton("OpenMission");
-    player.Wait(0.5);
-    for (int flick = 0; flick < 8; ++flick) player.Drag(Vec2(590, 1050), Vec2(590, 350));
-    player.Wait(0.5);
+    OpenMissionsAtTheirEnd(player);
     EXPECT_FALSE(player.FindPath("mission_pay_detail")) << "a drag that starts on a box is no tap";
 
     player.TapPath("category_10/item_5/treasure_box");
@@ -116,10 +113,7 @@ TEST_F(Interface, ARewardNoteOfTheTopBoxStaysOnScreen) {
   options.settings = TutorialDoneSave();
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    player.TapButton("OpenMission");
-    player.Wait(0.5);
-    for (int flick = 0; flick < 8; ++flick) player.Drag(Vec2(590, 1050), Vec2(590, 350));
-    player.Wait(0.5);
+    OpenMissionsAtTheirEnd(player);
     // The list's top row lies half under its title, and its box is the first that a search finds.
     player.TapPath("treasure_box");
     player.Wait(0.5);

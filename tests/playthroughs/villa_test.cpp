@@ -140,10 +140,7 @@ TEST_F(Villa, BetweenTheRubbishThereIsRoomToEatWashAndSleep) {
 TEST_F(Villa, TheDogOnTheRewardNoteHoldsItsGlass) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    player.TapButton("OpenMission");
-    player.Wait(0.5);
-    for (int flick = 0; flick < 8; ++flick) player.Drag(Vec2(590, 1050), Vec2(590, 350));
-    player.Wait(0.5);
+    OpenMissionsAtTheirEnd(player);
     player.TapPath("category_10/item_3/treasure_box");
     const auto props = [] { return UIMission::instance->Owner()->Gather<Item>(); };
     ASSERT_SOON(player, !props().empty(), 3);

@@ -76,6 +76,13 @@ void CloseScreen(Player& player) {
   Await(player, "the screen to close", 3, [] { return !Field::instance; });
 }
 
+void OpenMissionsAtTheirEnd(Player& player) {
+  player.TapButton("OpenMission");
+  player.Wait(0.5);
+  for (int flick = 0; flick < 8; ++flick) player.Drag(Vec2(590, 1050), Vec2(590, 350));
+  player.Wait(0.5);
+}
+
 void HandOutFlyer(Player& player) {
   const Ref<FieldFlyer> street = UI::GetField().As<FieldFlyer>();
   Ref<Object> figure;

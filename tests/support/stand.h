@@ -24,6 +24,8 @@ Ref<FieldHarvest> OpenField(Player& player, std::string_view button);
 inline Ref<FieldHarvest> OpenStrawberryField(Player& player) { return OpenField(player, "HarvestStrawberry"); }
 // Presses the back key and waits until the screen has gone.
 void CloseScreen(Player& player);
+// Opens the missions and flicks their list to its end.
+void OpenMissionsAtTheirEnd(Player& player);
 
 // Taps a passer-by who has no flyer yet, as soon as there is one.
 void HandOutFlyer(Player& player);

@@ -23,8 +23,10 @@ constexpr Vec2 kTall[] = {{750, 1334}};
 class DISABLED_Gallery : public Playthrough {
  protected:
   // KOBALUNE_LOCALE, such as "ja" or "zh_TW", shows every screen in that language, as a new player's system would.
-  DISABLED_Gallery() {
+  // KOBALUNE_CLOCK, such as "2026-01-01T10:18:00" for night, starts every picture at that time of day.
+  DISABLED_Gallery() : clock(std::getenv("KOBALUNE_CLOCK")) {
     if (const char* locale = std::getenv("KOBALUNE_LOCALE")) options.locale = locale;
+    if (clock != nullptr) options.clock = clock;
   }
 
   void Take(const std::string& name, const StoredValues& save, const std::function<void(Player&)>& scene,
@@ -32,6 +34,7 @@ class DISABLED_Gallery : public Playthrough {
     for (const Vec2 shape : shapes) {
       options.settings = save;
       options.size = shape;
+      if (clock != nullptr) options.clock = clock;
       Play([&](Player& player) {
         if (!save.empty()) {
           ASSERT_TRUE(WaitForWagon(player));
@@ -42,6 +45,9 @@ class DISABLED_Gallery : public Playthrough {
       });
     }
   }
+
+ private:
+  const char* clock;
 };
 
 // Customers in play each wear one of a few tops, or none, and have one of their kind's looks; the queue is dressed

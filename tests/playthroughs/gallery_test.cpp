@@ -123,6 +123,30 @@ TEST_F(DISABLED_Gallery, Field) {
   });
 }
 
+// The kitchen, the street and the field of each other place, whose views differ from the first one's.
+TEST_F(DISABLED_Gallery, Stands) {
+  constexpr std::array kFields = {"HarvestBanana", "HarvestFish", "HarvestGrape", "HarvestMushroom"};
+  for (int area = 1; area < Area::MAX; ++area) {
+    StoredValues save = FinishedSave();
+    save["MAIN_AREA"] = area;
+    const auto open_field = [&](Player& p) { OpenField(p, kFields.at(static_cast<size_t>(area - 1))); };
+    const std::pair<const char*, std::function<void(Player&)>> views[] = {
+        {"kitchen", [](Player& p) { OpenKitchen(p); }},
+        {"street", [](Player& p) { OpenStreet(p); }},
+        {"field", open_field},
+    };
+    for (const auto& view : views) {
+      Take(
+          fmt::format("{}{}", view.first, area), save,
+          [&](Player& p) {
+            view.second(p);
+            p.Wait(1);
+          },
+          kTall);
+    }
+  }
+}
+
 // A screen, and the buttons that lead there.
 struct Sight {
   const char* name;

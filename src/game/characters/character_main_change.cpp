@@ -4,11 +4,6 @@
 #include "game/staff/field_main_change.h"
 
 namespace kobalune {
-namespace {
-
-constexpr float kDepth = -30;
-
-}  // namespace
 
 Ref<CharacterMainChange> CharacterMainChange::CreateDog(Ref<FieldMainChange> screen, int worker_id) {
   const auto dog = Create<CharacterMainChange>(screen, Type::Dog, worker_id, Data::instance->worker[worker_id].clothes);

@@ -83,15 +83,14 @@ void Manager::SetOrderInLayer() {
   for (const Ref<Speech>& speech : speeches) order = speech->SetOrderInLayer(order);
 }
 
-// A touch finds the nearest figure first.
-void Manager::SetPositionZ() {
+void Manager::SetPositionZ(float behind) {
   constexpr float kDepthStep = -0.01F;
   List<Ref<Character>> figures = dogs;
   figures.push_back(main_dog);
   figures.insert(figures.end(), customers.begin(), customers.end());
   figures.RemoveIf([](Ref<Character> figure) { return !figure; });
   std::sort(figures.begin(), figures.end(), Character::IsBehind);
-  float depth = 0;
+  float depth = behind;
   for (const Ref<Character>& figure : figures) figure->Owner()->z = depth += kDepthStep;
 }
 

@@ -47,7 +47,8 @@ class Manager : public Component {
   virtual Ref<Territory> GetDefaultTerritory();
   void AddPostOrderInLayer(int target_territory_id, Ref<Territory> territory);
   void SetOrderInLayer();
-  void SetPositionZ();
+  // Stacks the figures from `behind`, so that a touch finds the nearest figure first.
+  void SetPositionZ(float behind = 0);
   void AddSpeech(Ref<Speech> speech) { speeches.push_back(speech); }
   void RemoveSpeech(Ref<Speech> speech) { speeches.Remove(speech); }
   const List<Ref<Speech>>& Speeches() const { return speeches; }

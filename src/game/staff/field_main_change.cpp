@@ -95,6 +95,11 @@ void FieldMainChange::InitOver(Ref<Field> office) {
   SpreadOut(dogs, GetTerritory(TerritoryType::FieldOutside)->OutlineTerritory());
 }
 
+void FieldMainChange::Update() {
+  FieldUpdate();
+  SetPositionZ(CharacterMainChange::kDepth);
+}
+
 void FieldMainChange::SetCurrent(Ref<CharacterMainChange> dog) {
   current = dog;
   dog && !dog->IsMainDog() ? ButtonEnabled(ok_button) : ButtonDisabled(ok_button, kDimmed, false);

@@ -11,6 +11,7 @@ class FieldMainChange final : public Field {
  public:
   void InitOver(Ref<Field> office);
   Ref<Territory> GetDefaultTerritory() override;
+  void Update() override;
   Vec2 GetFrameCenter() override { return jobs->GetFrameCenter(); }
   Vec2 GetFrameSize() override { return jobs->GetFrameSize(); }
 

@@ -165,7 +165,8 @@ bool CanUseTemporary(Purpose purpose) {
 }
 
 Vec2 StandingPoint(const Character& figure, Ref<Route> way) {
-  return way->GetPos(figure.Position(), figure.territory, figure.region->GetSize());
+  return way->GetPos(figure.Position(), figure.territory, figure.region->GetSize(),
+                     [&figure](Vec2 point) { return figure.RoomAt(point); });
 }
 
 void AimAt(Character& figure, Purpose purpose, int node_id, Ref<Route> way) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/engine.h"
@@ -28,8 +29,11 @@ class Route : public Component {
 
   // Where the point itself is, however deep it hangs.
   Vec2 GetPos() const;
-  // Where a figure of that size, coming from `pos`, stands at this point.
-  Vec2 GetPos(Vec2 pos, Ref<Territory> territory, Vec2 region_size = {}) const;
+  // How far a point lies from the other figures, in clearances up to 1.
+  using Room = std::function<float(Vec2)>;
+  // Where a figure of that size, coming from `pos`, stands at this point: within the point's area, the nearest place
+  // clear of furniture that has the most `room`.
+  Vec2 GetPos(Vec2 pos, Ref<Territory> territory, Vec2 region_size = {}, const Room& room = {}) const;
 
   const Type type;
   Ref<Manager> m;

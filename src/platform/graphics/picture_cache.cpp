@@ -47,8 +47,12 @@ float Oversampling(float plain_density) {
   return std::clamp(kFineDensity / plain_density, 1.0F, 2.0F);
 }
 
+float Pixels(const SpriteSource& source, Vec2 density) {
+  return source.size->x * density.x * source.size->y * density.y;
+}
+
 bool IsScenery(const SpriteSource& source, Vec2 density) {
-  return !source.text && source.size->x * density.x * source.size->y * density.y > kSceneryPixels;
+  return !source.text && Pixels(source, density) > kSceneryPixels;
 }
 
 // 1 for equal densities, and more the further they are apart.
@@ -356,8 +360,11 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
   return picture;
 }
 
+// A large drawing is oversampled no further than to the size of scenery, which is drawn at the density it is shown at.
 Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
-  return sprite && IsScenery(sprite.Source(), density) ? density : density * Oversampling(plain_density);
+  const float oversampling = Oversampling(plain_density);
+  if (!sprite || sprite.Source().text) return density * oversampling;
+  return density * std::clamp(std::sqrt(kSceneryPixels / Pixels(sprite.Source(), density)), 1.0F, oversampling);
 }
 
 // Copying pictures into textures takes time as well, so a frame copies for a while and leaves the rest to the next.

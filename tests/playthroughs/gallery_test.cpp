@@ -161,6 +161,7 @@ const Sight kScreens[] = {
     {"camera", {"ButtonCamera"}},
     {"furniture", {"ButtonFurniture"}},
     {"browser", {"ButtonFurniture", "FurnitureArrow"}},
+    {"placing", {"ButtonFurniture", "FurnitureArrow", "RunMakeover"}},
     {"clothes", {"ButtonClothes"}},
     {"wardrobe", {"ButtonClothes", "ClothesArrow"}},
     {"settings", {"ButtonSettings"}},

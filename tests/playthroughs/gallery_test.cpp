@@ -136,13 +136,10 @@ TEST_F(DISABLED_Gallery, Stands) {
         {"field", open_field},
     };
     for (const auto& view : views) {
-      Take(
-          fmt::format("{}{}", view.first, area), save,
-          [&](Player& p) {
-            view.second(p);
-            p.Wait(1);
-          },
-          kTall);
+      Take(fmt::format("{}{}", view.first, area), save, [&](Player& p) {
+        view.second(p);
+        p.Wait(1);
+      });
     }
   }
 }

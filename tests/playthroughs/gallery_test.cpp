@@ -144,6 +144,16 @@ TEST_F(DISABLED_Gallery, Stands) {
   }
 }
 
+// The offer to open the spa's bath and the mountains' terrace for bones.
+TEST_F(DISABLED_Gallery, Locks) {
+  const std::pair<int, const char*> locks[] = {{Area::SPA, "LockOnsen"}, {Area::MOUNTAINOUS, "LockSkyTerrace"}};
+  for (const auto& [area, lock] : locks) {
+    StoredValues save = FinishedSave();
+    save["MAIN_AREA"] = area;
+    Take(fmt::format("lock{}", area), save, [lock = lock](Player& p) { Press(p, lock); });
+  }
+}
+
 // A screen, and the buttons that lead there.
 struct Sight {
   const char* name;

@@ -238,12 +238,12 @@ TEST_F(DISABLED_Gallery, LastMissions) {
       kTall);
 }
 
-// The question before a place is bought, which names it.
+// The question before a place is bought, which names it and shows its postcard.
 TEST_F(DISABLED_Gallery, PlaceNames) {
   StoredValues save = FinishedSave();
-  save.erase("WAGON_REG_1");
+  for (int area = 1; area < Area::MAX; ++area) save.erase(fmt::format("WAGON_REG_{}", area));
   save.erase("VILLA_REG");
-  for (const char* place : {"MapTown", "MapVilla"}) {
+  for (const char* place : {"MapTown", "MapSeaside", "MapSpa", "MapMountain", "MapVilla"}) {
     Take(
         place, save,
         [&](Player& p) {

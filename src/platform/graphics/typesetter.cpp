@@ -34,16 +34,18 @@ struct Script {
   float line_pitch;
   // How much the font's strokes are widened to match the Latin one, as a part of the size.
   float thickening;
+  // Chinese and Japanese centre an ellipsis in a character's square, where the Latin face sets it on the baseline.
+  bool centres_ellipsis;
 };
 
 constexpr std::array kScripts = {
-    Script{"en", "Comfortaa", "en", 1.2F, 0},
-    Script{"ru", "Comfortaa", "ru", 1.2F, 0.028F},
-    Script{"ja", "MotoyaLMaru", "ja", 1.25F, 0.028F},
-    Script{"zh-Hans", "WenQuanYi Micro Hei", "zh-cn", 1.25F, 0.02F},
-    Script{"zh-Hant", "Noto Sans CJK TC", "zh-tw", 1.25F, 0},
-    Script{"ko", "NanumSquareRound", "ko", 1.25F, 0.028F},
-    Script{"th", "Loma", "th", 1.4F, 0},
+    Script{"en", "Comfortaa", "en", 1.2F, 0, false},
+    Script{"ru", "Comfortaa", "ru", 1.2F, 0.028F, false},
+    Script{"ja", "MotoyaLMaru", "ja", 1.25F, 0.028F, true},
+    Script{"zh-Hans", "WenQuanYi Micro Hei", "zh-cn", 1.25F, 0.02F, true},
+    Script{"zh-Hant", "Noto Sans CJK TC", "zh-tw", 1.25F, 0, true},
+    Script{"ko", "NanumSquareRound", "ko", 1.25F, 0.028F, false},
+    Script{"th", "Loma", "th", 1.4F, 0, false},
 };
 
 const Script& ScriptOf(std::string_view language) {
@@ -71,7 +73,20 @@ PangoLayout* NewLayout() {
   return pango_layout_new(context.get());
 }
 
-void SetFont(PangoLayout* layout, const Script& script) {
+// The Latin face comes first, so that Latin letters and digits look alike in every language. It has an ellipsis too,
+// so each one is handed to the script's own font where that sets it differently.
+void SetEllipsesInOwnFont(PangoAttrList* attributes, std::string_view words, const Script& script) {
+  if (!script.centres_ellipsis) return;
+  constexpr std::string_view kEllipsis = "…";
+  for (size_t at = words.find(kEllipsis); at != std::string_view::npos; at = words.find(kEllipsis, at + 1)) {
+    PangoAttribute* family = pango_attr_family_new(script.family);
+    family->start_index = static_cast<guint>(at);
+    family->end_index = static_cast<guint>(at + kEllipsis.size());
+    pango_attr_list_insert(attributes, family);
+  }
+}
+
+void SetFont(PangoLayout* layout, std::string_view words, const Script& script) {
   const std::string families =
       std::string("Quicksand,") + script.family + ",Comfortaa,NanumSquareRound,WenQuanYi Micro Hei,MotoyaLMaru,Loma";
   PangoAttrList* attributes = pango_attr_list_new();
@@ -80,6 +95,7 @@ void SetFont(PangoLayout* layout, const Script& script) {
   pango_attr_list_insert(attributes, pango_attr_weight_new(PANGO_WEIGHT_SEMIBOLD));
   pango_attr_list_insert(attributes, pango_attr_size_new_absolute(RoundToInt(kFontSize * kPangoUnits)));
   pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(script.locale)));
+  SetEllipsesInOwnFont(attributes, words, script);
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
 }
@@ -95,7 +111,7 @@ SetText::SetText(std::string_view words, const TextStyle& style) : layout(NewLay
   constexpr std::array kAlignments = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
   pango_layout_set_text(layout.get(), std::string(words).c_str(), -1);
   pango_layout_set_alignment(layout.get(), kAlignments.at(static_cast<size_t>(style.align)));
-  SetFont(layout.get(), ScriptOf(style.language));
+  SetFont(layout.get(), words, ScriptOf(style.language));
 
   metrics.overflows = true;
   for (int step = 0; step <= kShrinkSteps && metrics.overflows; ++step) {

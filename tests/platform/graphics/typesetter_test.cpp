@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace kobalune {
 namespace {
@@ -46,29 +47,57 @@ TEST(Typesetter, BreaksThaiBetweenWords) {
   EXPECT_NEAR(Measure("หาเงินให้ได้ 100 เหรียญ", nearly_three, 0, "th").size.x, two_words, 0.05F);
 }
 
-// How far across its own width a lone full-width comma's ink lies.
-float CommaPlace(std::string_view language) {
-  TextStyle style;
-  style.size = 10;
-  style.language = language;
-  const SetText comma("，", style);
-  cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-  cairo_t* pen = cairo_create(surface);
-  comma.Trace(pen);
+// Where a text's ink lies, in art units from its top left, beside the size that the text takes.
+struct Ink {
   double left = 0;
   double top = 0;
   double right = 0;
   double bottom = 0;
-  cairo_path_extents(pen, &left, &top, &right, &bottom);
+  Vec2 size;
+};
+
+Ink InkOf(std::string_view words, std::string_view language) {
+  TextStyle style;
+  style.size = 10;
+  style.language = language;
+  const SetText text(words, style);
+  cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  cairo_t* pen = cairo_create(surface);
+  text.Trace(pen);
+  Ink ink{.size = text.Metrics().size};
+  cairo_path_extents(pen, &ink.left, &ink.top, &ink.right, &ink.bottom);
   cairo_destroy(pen);
   cairo_surface_destroy(surface);
-  return static_cast<float>((left + right) / 2) / comma.Metrics().size.x;
+  return ink;
+}
+
+// How far across its own width a lone full-width comma's ink lies.
+float CommaPlace(std::string_view language) {
+  const Ink comma = InkOf("，", language);
+  return static_cast<float>((comma.left + comma.right) / 2) / comma.size.x;
 }
 
 // The mainland sets its commas low at the left, Taiwan in the middle of their square.
 TEST(Typesetter, SetsEachChineseCommaWhereItsReadersExpectIt) {
   EXPECT_LT(CommaPlace("zh-Hans"), 0.35F);
   EXPECT_NEAR(CommaPlace("zh-Hant"), 0.5F, 0.1F);
+}
+
+// Chinese and Japanese centre an ellipsis on the line, where Latin sets it on the baseline; the letters and digits
+// around it stay Latin all the same.
+TEST(Typesetter, CentresEllipsesInChineseAndJapanese) {
+  // How far down the line the dots lie, as a part of its height, and how tall their ink is.
+  const auto dots = [](std::string_view language) {
+    const Ink ink = InkOf("……", language);
+    return std::pair((ink.top + ink.bottom) / 2 / ink.size.y, ink.bottom - ink.top);
+  };
+  EXPECT_GT(dots("en").first, 0.7);
+  for (const char* language : {"ja", "zh-Hans", "zh-Hant"}) {
+    const auto [height, ink_height] = dots(language);
+    EXPECT_NEAR(height, 0.5, 0.1) << language;
+    EXPECT_LT(ink_height, 2) << language << ": the dots are not all on one height";
+  }
+  EXPECT_FLOAT_EQ(InkOf("Kobalune 10,000", "ja").size.x, InkOf("Kobalune 10,000", "en").size.x);
 }
 
 TEST(Typesetter, CountsGlyphsThatNoFontHas) { EXPECT_EQ(Measure("a\U0010FFFDb", 0, 0).missing_glyphs, 1); }

@@ -8,7 +8,7 @@ namespace kobalune {
 namespace {
 
 // Pages on screen may hold this many times the bytes of the images that the frame shows before the least shown go.
-constexpr size_t kToleratedWaste = 2;
+constexpr double kToleratedWaste = 1.5;
 
 }  // namespace
 
@@ -62,13 +62,17 @@ bool Atlas::EndFrame() {
     std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
       return std::tie(a->last_used, a->used_bytes) > std::tie(b->last_used, b->used_bytes);
     });
-    while (HeldBytes() > budget && (pages.back()->last_used < current || HeldBytes() > kToleratedWaste * needed)) {
+    while (HeldBytes() > budget && (pages.back()->last_used < current || IsWasteful(needed))) {
       pages.back()->texture.reset();
       pages.pop_back();
     }
   }
   for (const std::shared_ptr<Page>& page : pages) page->used_bytes = 0;
   return pages.size() < before;
+}
+
+bool Atlas::IsWasteful(size_t needed) const {
+  return static_cast<double>(HeldBytes()) > kToleratedWaste * static_cast<double>(needed);
 }
 
 size_t Atlas::HeldBytes() const {

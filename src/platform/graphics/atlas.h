@@ -62,6 +62,8 @@ class Atlas {
   bool IsHalfFull() const { return HeldBytes() >= budget / 2; }
 
  private:
+  // Whether the pages hold too much more than the images that a frame needs.
+  bool IsWasteful(size_t needed) const;
   static size_t Bytes(int width, int height) { return 4 * static_cast<size_t>(width) * static_cast<size_t>(height); }
 
   SDL_Renderer* renderer;

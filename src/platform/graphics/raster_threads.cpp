@@ -1,11 +1,13 @@
 #include "platform/graphics/raster_threads.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace kobalune {
 namespace {
 
-constexpr size_t kHeldBytes = size_t{4} << 20U;
+constexpr size_t kHeldBytes = size_t{2} << 20U;
 
 RasterThreads::Done Render(RasterThreads::Job job) {
   std::string problem;
@@ -62,9 +64,27 @@ size_t RasterThreads::Waiting() const {
 
 bool RasterThreads::CanWork() const { return !jobs.empty() && done_bytes < kHeldBytes; }
 
+// Drawing leaves the threads' heaps full of freed blocks, which the allocator keeps for itself. A thread that is about
+// to rest after drawing hands them back, now and then, so that a burst of drawings does not raise the game's memory.
+bool RasterThreads::IsTimeToGiveBack() {
+  constexpr auto kBetweenGivings = std::chrono::milliseconds(100);
+  const Clock::time_point now = Clock::now();
+  if (!drawn_since_giving || now - last_giving < kBetweenGivings) return false;
+  drawn_since_giving = false;
+  last_giving = now;
+  return true;
+}
+
 void RasterThreads::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
-  while (woken.wait(lock, stop, [this] { return CanWork(); })) {
+  for (;;) {
+    if (!CanWork() && IsTimeToGiveBack()) {
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+      continue;
+    }
+    if (!woken.wait(lock, stop, [this] { return CanWork(); })) return;
     Job job = std::move(jobs.front());
     jobs.pop_front();
     lock.unlock();
@@ -72,6 +92,7 @@ void RasterThreads::Work(const std::stop_token& stop) {
     lock.lock();
     done_bytes += BytesOf(finished);
     done.push_back(std::move(finished));
+    drawn_since_giving = true;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -43,14 +44,20 @@ class RasterThreads {
   size_t Waiting() const;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void Work(const std::stop_token& stop);
   bool CanWork() const;
+  bool IsTimeToGiveBack();
 
   mutable std::mutex mutex;
   std::condition_variable_any woken;
   std::deque<Job> jobs;
   std::deque<Done> done;
   size_t done_bytes = 0;
+  // Whether a thread has drawn since the threads last gave their free memory back, and when that was.
+  bool drawn_since_giving = false;
+  Clock::time_point last_giving;
   // Last, so that they stop before what they work on goes.
   std::vector<std::jthread> threads;
 };

@@ -5,8 +5,8 @@
 namespace kobalune {
 namespace {
 
-// Four pages of four strips, all on screen. The first two show two strips each, the others one that is drawn many
-// times, which counts once: so the pages hold more than twice what the frame shows, and one of the least shown goes.
+// Four pages of four strips, all on screen. The first two show three strips each, the others one that is drawn many
+// times, which counts once: so the pages hold twice what the frame shows, too much, and one of the least shown goes.
 TEST(Atlas, DropsAPageOnScreenThatShowsTheLeastOnceMostOfWhatThePagesHoldIsUnseen) {
   constexpr int kSide = 64;
   constexpr size_t kPageBytes = 4 * kSide * kSide;
@@ -17,7 +17,7 @@ TEST(Atlas, DropsAPageOnScreenThatShowsTheLeastOnceMostOfWhatThePagesHoldIsUnsee
   for (Atlas::Slot& slot : slots) slot = atlas.Add(strip);
   ASSERT_EQ(atlas.HeldBytes(), 4 * kPageBytes);
 
-  for (const int shown : {0, 1, 4, 5}) atlas.Use(slots[shown]);
+  for (const int shown : {0, 1, 2, 4, 5, 6}) atlas.Use(slots[shown]);
   for (int times = 0; times < 100; ++times) {
     atlas.Use(slots[8]);
     atlas.Use(slots[12]);

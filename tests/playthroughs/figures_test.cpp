@@ -271,19 +271,29 @@ int CoveringEaters() {
 
 // With a full queue the cooks serve more customers than the square has eating spots. Those who come after walk to a
 // free spot or a patch of their own, off the line and the counters, rather than sitting down in a bunch on the way.
+// Where each one sits is left to chance, so the square is judged over several games.
 TEST_F(Figures, EatersOfAFullSquareSitApart) {
-  options.settings = FinishedSave();
-  PutInQueue(options.settings, StoreData::WAITING_MAX + StoreData::ORDER_MAX);
-  Play([](Player& player) {
-    ASSERT_TRUE(WaitForWagon(player));
-    player.Wait(30);
-    int pairs = 0;
-    for (int look = 0; look < 60; ++look) {
-      player.Wait(1);
-      pairs += CoveringEaters();
-    }
-    EXPECT_LT(pairs / 60.0, 1.5);
-  });
+  constexpr std::array<uint64_t, 8> kSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
+  double covering = 0;
+  for (const uint64_t seed : kSeeds) {
+    StartAfresh(seed);
+    options.settings = FinishedSave();
+    PutInQueue(options.settings, StoreData::WAITING_MAX + StoreData::ORDER_MAX);
+    Play([this](Player& player) {
+      ASSERT_TRUE(WaitForWagon(player));
+      player.Wait(30);
+      int pairs = 0;
+      for (int look = 0; look < 60; ++look) {
+        player.Wait(1);
+        pairs += CoveringEaters();
+      }
+      folder.Write("covering", fmt::format("{}", pairs / 60.0));
+    });
+    double game = 0;
+    std::ifstream(folder.path / "covering") >> game;
+    covering += game;
+  }
+  EXPECT_LT(covering / kSeeds.size(), 1.5);
 }
 
 // How often the scene's balloons and icons cover one another, or its balloons run off the sides of the screen.

@@ -61,4 +61,9 @@ void Playthrough::Play(const std::function<void(Player&)>& script) {
   EXPECT_TRUE(passed) << "the run failed";
 }
 
+void Playthrough::StartAfresh(uint64_t seed) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove_all(entry);
+  options = SimulationOptions{.data_dir = folder.path, .seed = seed};
+}
+
 }  // namespace kobalune

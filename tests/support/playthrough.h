@@ -18,6 +18,8 @@ class Playthrough : public testing::Test {
   // Only the save outlasts the run. `options.settings` is used up, and the next run starts where this one's clock
   // ended.
   void Play(const std::function<void(Player&)>& script);
+  // Throws the save away, so that the next run starts a new game at the first clock, with the given seed.
+  void StartAfresh(uint64_t seed);
 
   TempFolder folder;
   SimulationOptions options;

@@ -135,7 +135,8 @@ class Character : public Entity {
   Vec2 GetSafetyPoint(int challenge_count);
   // Of a few free points, the first where the figure covers nobody, or else the one where it covers least.
   bool GetRoomyPoint(int challenge_count, Vec2& pos);
-  // The same, off the spots where others are bound to come, and with the whole figure inside the outline.
+  // The same, off the spots where others are bound to come, and with the whole figure inside the outline. Where no
+  // point has room, the one where it covers the fewest others.
   bool GetRoomyPatch(int challenge_count, Vec2& pos);
 
   // A figure that stands nearer than this to another, both ways, covers it.
@@ -146,8 +147,11 @@ class Character : public Entity {
   Vec2 NextStand() const;
   // The gap from the place to the nearest other figure of the territory, in clearances, up to 1.
   float RoomAt(Vec2 place) const;
+  // How many other figures of the territory the figure would cover there.
+  int CoveredAt(Vec2 place) const;
   // The gap from the place to the nearest of the territory's spots where somebody stands in turn (a node for one,
-  // such as a counter or an eating spot, or a spot of the queue line), in clearances, up to 1.
+  // such as a counter or an eating spot, or a spot of the queue line for those who wait or the next few to join),
+  // in clearances, up to 1.
   float RoomOffSpots(Vec2 place) const;
   // Walks to the left or right of a figure standing at `other`, at its own depth or the other's, if it finds more
   // room there than where it stands.

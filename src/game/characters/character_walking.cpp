@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "game/characters/character_steps.h"
 #include "game/characters/purpose_table.h"
+#include "game/data/data.h"
 #include "game/data/utils.h"
 #include "game/scene/manager.h"
 #include "game/scene/queue_line.h"
@@ -21,20 +24,24 @@ constexpr int kRoomyDraws = 16;
 // How far a figure's drawing reaches out sideways beyond its feet. Outlines run to the screen's sides, so a figure
 // that settles down for a while keeps this far inside them to show whole.
 constexpr float kDrawnBeyondFeet = 0.06F;
+// The spots of the queue's line beyond those who wait are free ground, but for the next few who join it.
+constexpr int kSpotsForNewcomers = 2;
 
 // Of a few free points of `range`, the first with room enough by `room`, or else the roomiest.
 template <typename Room>
 bool DrawRoomiest(Character& figure, const Corner& range, int challenge_count, Vec2& pos, Room room) {
-  float most_room = -1;
+  float most_room = -std::numeric_limits<float>::infinity();
+  bool found = false;
   for (int drawn = 0; drawn < kRoomyDraws && most_room < 1; ++drawn) {
     Vec2 point;
     if (!figure.GetSafetyPointLimited(range, challenge_count, point)) continue;
     const float here = room(point);
-    if (here <= most_room) continue;
+    if (found && here <= most_room) continue;
     pos = point;
     most_room = here;
+    found = true;
   }
-  return most_room >= 0;
+  return found;
 }
 
 Pose DrawMovePose(Purpose purpose) {
@@ -153,8 +160,9 @@ bool Character::GetRoomyPatch(int challenge_count, Vec2& pos) {
   Corner range = territory->OutlineTerritory();
   range.left += kDrawnBeyondFeet;
   range.right -= kDrawnBeyondFeet;
-  return DrawRoomiest(*this, range, challenge_count, pos,
-                      [this](Vec2 point) { return std::min(RoomAt(point), RoomOffSpots(point)); });
+  return DrawRoomiest(*this, range, challenge_count, pos, [this](Vec2 point) {
+    return std::min(RoomAt(point), RoomOffSpots(point)) - static_cast<float>(CoveredAt(point));
+  });
 }
 
 float Character::Apart(Vec2 one, Vec2 other) {
@@ -175,7 +183,11 @@ float Character::RoomOffSpots(Vec2 place) const {
   }
   const Ref<QueueLine> line = QueueLine::instance;
   if (!line || line->Owner()->Parent() != territory->Owner()) return room;
-  for (const Ref<Object>& spot : line->Owner()->Children()) room = std::min(room, Apart(m->PositionOf(spot), place));
+  const int in_use = Data::instance->store_data[Data::instance->main_area].wait_customer.Count() + kSpotsForNewcomers;
+  const List<Ref<Object>>& spots = line->Owner()->Children();
+  for (int spot = 0; spot < std::min(in_use, spots.Count()); ++spot) {
+    room = std::min(room, Apart(m->PositionOf(spots[spot]), place));
+  }
   return room;
 }
 
@@ -185,6 +197,12 @@ float Character::RoomAt(Vec2 place) const {
     if (other != this && other->IsEnabled()) room = std::min(room, Apart(other->NextStand(), place));
   }
   return room;
+}
+
+int Character::CoveredAt(Vec2 place) const {
+  return static_cast<int>(std::ranges::count_if(territory->characters, [&](const Ref<Character>& other) {
+    return other != this && other->IsEnabled() && Apart(other->NextStand(), place) < 1;
+  }));
 }
 
 void Character::StandBeside(Vec2 other) {

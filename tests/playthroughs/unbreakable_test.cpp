@@ -97,12 +97,24 @@ void GetToRest(Player& player, RandomSource& whims) {
   if (!IsAtRest(player)) player.TapPath("a way out");
 }
 
-// A tap on the settings button opens them, and the back key leads back. A popup that has come up over them and
-// takes all touches is answered first.
-void ExpectToTakeTaps(Player& player, RandomSource& whims) {
+bool IsPopupUp() { return UIMission::IsOccupying() || UIStats::IsOccupying(); }
+
+bool OpensSettings(Player& player) {
   player.TapButton("ButtonSettings");
-  ASSERT_SOON(player, player.OpenScreen() == "Setting", 5);
-  for (int tries = 0; tries < 20 && (UIMission::IsOccupying() || UIStats::IsOccupying()); ++tries) {
+  return player.WaitUntil([&] { return player.OpenScreen() == "Setting"; }, 5);
+}
+
+// A tap on the settings button opens them, and the back key leads back. A popup that comes up as the finger goes
+// down, such as the next lesson's, takes the tap: it is answered and the tap made again. One that has come up over
+// the settings is answered before the back key.
+void ExpectToTakeTaps(Player& player, RandomSource& whims) {
+  bool opened = OpensSettings(player);
+  for (int tries = 0; tries < 3 && !opened && IsPopupUp(); ++tries) {
+    GetToRest(player, whims);
+    opened = OpensSettings(player);
+  }
+  ASSERT_TRUE(opened) << "the settings never opened";
+  for (int tries = 0; tries < 20 && IsPopupUp(); ++tries) {
     TryToGetOn(player, whims);
     player.Wait(0.7);
   }

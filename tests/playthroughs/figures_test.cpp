@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/characters/feels.h"
 #include "game/characters/head_marks.h"
 #include "game/characters/speech.h"
@@ -17,6 +19,8 @@ namespace {
 class Figures : public Playthrough {
  protected:
   Figures() { options.settings = SeasonedSave(); }
+
+  double MeanCoveringEaters(std::span<const uint64_t> seeds, int area);
 };
 
 bool IsLooping(const Player& player, SeType sound) { return player.speaker.IsLooping(Sound::GetSe(sound)); }
@@ -269,16 +273,15 @@ int CoveringEaters() {
   return pairs;
 }
 
-// With a full queue the cooks serve more customers than the square has eating spots. Those who come after walk to a
-// free spot or a patch of their own, off the line and the counters, rather than sitting down in a bunch on the way.
-// Where each one sits is left to chance, so the square is judged over several games.
-TEST_F(Figures, EatersOfAFullSquareSitApart) {
-  constexpr std::array<uint64_t, 8> kSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
+// How many eaters cover another figure of the square with a full queue, on the mean over a minute of a game for each
+// seed, once the first have been served.
+double Figures::MeanCoveringEaters(std::span<const uint64_t> seeds, int area) {
   double covering = 0;
-  for (const uint64_t seed : kSeeds) {
+  for (const uint64_t seed : seeds) {
     StartAfresh(seed);
     options.settings = FinishedSave();
-    PutInQueue(options.settings, StoreData::WAITING_MAX + StoreData::ORDER_MAX);
+    options.settings["MAIN_AREA"] = area;
+    PutInQueue(options.settings, StoreData::WAITING_MAX + StoreData::ORDER_MAX, area);
     Play([this](Player& player) {
       ASSERT_TRUE(WaitForWagon(player));
       player.Wait(30);
@@ -293,7 +296,17 @@ TEST_F(Figures, EatersOfAFullSquareSitApart) {
     std::ifstream(folder.path / "covering") >> game;
     covering += game;
   }
-  EXPECT_LT(covering / kSeeds.size(), 1.5);
+  return covering / static_cast<double>(seeds.size());
+}
+
+// With a full queue the cooks serve more customers than the square has eating spots. Those who come after walk to a
+// free spot or a patch of their own, off the line and the counters, rather than sitting down in a bunch on the way.
+// Where each one sits is left to chance, so each square is judged over several games.
+TEST_F(Figures, EatersOfAFullSquareSitApart) {
+  constexpr std::array<uint64_t, 8> kSeeds = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (const int area : {Area::COUNTRYSIDE, Area::TOWN}) {
+    EXPECT_LT(MeanCoveringEaters(kSeeds, area), 1.5) << "area " << area;
+  }
 }
 
 // How often the scene's balloons and icons cover one another, or its balloons run off the sides of the screen.

@@ -175,7 +175,9 @@ void Wear(int area, int worker_id) {
 void ParttimeManager::SetParttimerAction(int area, int worker_id) {
   if (worker_id == Data::instance->main_id) return;
   CheckNeeds(area, worker_id);
-  if (!jobs::RunTurn(area, worker_id) && Dog(worker_id).place == Place::WORK_AREA) jobs::Choose(area, worker_id);
+  // A dog sent back to work while the villa shows it has no wagon here; its own wagon's turns find it work.
+  const bool works_here = area != Area::NONE && Dog(worker_id).place == Place::WORK_AREA;
+  if (!jobs::RunTurn(area, worker_id) && works_here) jobs::Choose(area, worker_id);
 }
 
 bool ParttimeManager::IsStatusEmpty(int worker_id) {

@@ -99,6 +99,15 @@ TEST_F(OffScreen, AFreeDogTakesTheJobThatTheWagonNeedsMost) {
   }
 }
 
+// Back from its holiday but still shown at the villa, where there is no wagon, a dog waits for its own wagon's turn.
+TEST_F(OffScreen, ADogSentBackToWorkFromTheVillaIsGivenWorkByItsWagon) {
+  Hire(kDog, {FLYERS});
+  PM::SetParttimerAction(Area::NONE, kDog);
+  EXPECT_EQ(EnumName(dog.state), EnumName(StaffState::NONE));
+  PM::SetParttimerAction(kArea, kDog);
+  EXPECT_EQ(EnumName(dog.state), EnumName(StaffState::GO_FLYER));
+}
+
 TEST_F(OffScreen, FlyersBringACustomerEveryTenTurnsUntilTwentyQueue) {
   Hire(kDog, {FLYERS});
   EXPECT_EQ(TurnsUntil([&] { return data.total_customer == 1; }), 20);

@@ -26,6 +26,11 @@ void Offscreen::Show(bool whole) {
   const SDL_Rect corner{0, 0, 1, 1};
   if (!whole) SDL_RenderSetClipRect(started.window.Renderer(), &corner);
   started.painter.Show();
+  // A window's frame goes out when it is shown, but nothing sends out an offscreen one: the driver would pile up the
+  // work of every frame, and the textures that the atlas has let go, until its memory ran out. Reading back a pixel
+  // sends the frame out.
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(started.window.Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
   SDL_RenderSetClipRect(started.window.Renderer(), nullptr);
 }
 

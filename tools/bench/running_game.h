@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/display_server.h"
+
+namespace kobalune {
+
+// The program itself in a real window, started and watched until it logs the first frame that shows every picture.
+// It is killed at the end, since only its own time matters here.
+class RunningGame {
+ public:
+  // On the save in the folder, on the display named, or else on the one that this process uses.
+  RunningGame(const std::string& data_dir, SDL_Point size, const std::string& display = {});
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  ~RunningGame();
+
+  // What a window manager does to a window that the player minimises, to which the game's toolkit listens.
+  void Minimise() const;
+  // The left button, pressed and let go at a pixel of a window that fills its display.
+  void Click(SDL_Point at) const;
+  // The display's pixels, three bytes each, row by row from the top.
+  std::vector<uint8_t> Shot() const;
+
+  // All its threads.
+  double ProcessorMilliseconds() const;
+
+  const double start_ms;
+  double shown_ms = 0;
+
+ private:
+  // Runs a command on the game's display, and gives what it printed.
+  std::string Output(const std::string& command) const;
+
+  std::string display;
+  Pipe log;
+  pid_t pid = 0;
+  clockid_t its_clock{};
+  std::jthread drain;
+};
+
+}  // namespace kobalune

@@ -1,0 +1,190 @@
+// Scenes of the game in a real window, each against a bare loop in a window of the same size over the same seconds.
+// Each window has a display server of its own, so that neither covers the other or waits for the other's server.
+
+#include <fmt/core.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+#include "bench/bare_loop.h"
+#include "bench/busy_save.h"
+#include "bench/measure.h"
+#include "bench/running_game.h"
+#include "game/scene/date_manager.h"
+#include "play/own_process.h"
+#include "play/player.h"
+
+namespace kobalune {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr SDL_Point kSize{750, 1334};
+// Long enough for the tiles to leave and for the driver to have built its ways of painting.
+constexpr auto kSettling = 3s;
+constexpr auto kWatched = 10s;
+
+// The game's display, and this process's own for the bare loop.
+struct Displays {
+  Displays() { setenv("DISPLAY", bare.Name().c_str(), 1); }
+
+  const DisplayServer game{kSize};
+  const DisplayServer bare{kSize};
+};
+
+// Stores the settings that a save starts with in its file, as a player who left a moment ago would have, so that
+// the game in the window does not first make up for the days since.
+void StoreAsOfNow(SimulationOptions options) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S", &local);
+  options.clock = text.data();
+  // The game stores everything as it closes.
+  const auto keep = [&options] {
+    const Player player(options);
+    return true;
+  };
+  if (!RunInOwnProcess(keep)) throw Fault("the save cannot be kept");
+}
+
+TimeZone ZoneAt(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  return DateManager::ZoneAt(local.tm_min, local.tm_sec);
+}
+
+// The light fades at daybreak and nightfall, and a scene's cost should not include that: a measurement starts once the
+// light has been steady for a few seconds and stays so until its end.
+void WaitForSteadyLight(std::chrono::seconds span) {
+  constexpr std::time_t kFading = 5;
+  const auto is_steady = [span](std::time_t from) {
+    for (std::time_t second = from - kFading; second <= from + span.count(); ++second) {
+      if (ZoneAt(second) != ZoneAt(from)) return false;
+    }
+    return true;
+  };
+  while (!is_steady(std::time(nullptr))) std::this_thread::sleep_for(1s);
+}
+
+// What the machine's processors have been busy with, in all, in milliseconds.
+double MachineBusyMilliseconds() {
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  std::array<double, 8> ticks{};
+  stat >> cpu;
+  for (double& tick : ticks) stat >> tick;
+  constexpr int kIdle = 3;
+  constexpr int kWaiting = 4;
+  const double ticks_a_second = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return 1e3 * (std::accumulate(ticks.begin(), ticks.end(), 0.0) - ticks[kIdle] - ticks[kWaiting]) / ticks_a_second;
+}
+
+// The game's processor time as a multiple of the bare loop's over the same seconds, each in cores, and what the rest
+// of the machine did meanwhile.
+Figures AgainstBareLoop(const RunningGame& game) {
+  const BareLoop bare(kSize);
+  std::this_thread::sleep_for(kSettling);
+  WaitForSteadyLight(std::chrono::duration_cast<std::chrono::seconds>(kWatched));
+  const auto read = [&] {
+    return std::array{Milliseconds(CLOCK_MONOTONIC), game.ProcessorMilliseconds(),
+                      Milliseconds(CLOCK_PROCESS_CPUTIME_ID), MachineBusyMilliseconds(),
+                      static_cast<double>(bare.Presents())};
+  };
+  const auto start = read();
+  std::this_thread::sleep_for(kWatched);
+  const auto end = read();
+  const auto spent = [&](size_t clock) { return end.at(clock) - start.at(clock); };
+  const double wall = spent(0);
+  return {{"times", spent(1) / spent(2)},
+          {"game_cores", spent(1) / wall},
+          {"bare_cores", spent(2) / wall},
+          {"others_cores", (spent(3) - spent(1) - spent(2)) / wall},
+          {"bare_presents_a_second", 1e3 * spent(4) / wall},
+          {"night", ZoneAt(std::time(nullptr)) == TimeZone::Night ? 1 : 0}};
+}
+
+// The share of the pixels in the rows from `top` to `bottom` that differ clearly between two shots.
+double ShareChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int top, int bottom) {
+  constexpr int kClearly = 48;
+  constexpr size_t kBytes = 3;
+  const size_t row = kBytes * kSize.x;
+  if (a.size() != b.size() || a.size() < row * bottom) throw Fault("the display cannot be read");
+  int changed = 0;
+  for (size_t pixel = row * top; pixel < row * bottom; pixel += kBytes) {
+    int difference = 0;
+    for (size_t channel = 0; channel < kBytes; ++channel)
+      difference += std::abs(a[pixel + channel] - b[pixel + channel]);
+    changed += difference > kClearly ? 1 : 0;
+  }
+  return static_cast<double>(changed) / (kSize.x * (bottom - top));
+}
+
+// A spot of the wagon's room, where the dogs walk about: each try another, in an order that spreads them.
+SDL_Point SpotInWagon(int tries) {
+  constexpr SDL_Point kCorner{320, 380};
+  constexpr int kStep = 40;
+  constexpr int kColumns = 7;
+  constexpr int kSpots = kColumns * 9;
+  constexpr int kStride = 37;
+  const int spot = tries * kStride % kSpots;
+  return {kCorner.x + kStep * (spot % kColumns), kCorner.y + kStep * (spot / kColumns)};
+}
+
+// The main dog walks about, so the finger tries one spot after another until it brings up the dog's bar, whose
+// kitchen button then covers most of the scene with the kitchen. A finger that found another dog, or nothing, meets
+// no button there. A press of that button closes an open kitchen again, so the scene is compared with the wagon as
+// it first was too.
+void OpenKitchen(const RunningGame& game) {
+  constexpr SDL_Point kKitchenButton{257, 1182};
+  constexpr int kTop = 240;
+  constexpr int kBottom = 880;
+  constexpr double kCovered = 0.5;
+  constexpr int kMostTries = 200;
+  std::this_thread::sleep_for(kSettling);
+  const std::vector<uint8_t> wagon = game.Shot();
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    game.Click(SpotInWagon(tries));
+    std::this_thread::sleep_for(400ms);
+    const std::vector<uint8_t> before = game.Shot();
+    game.Click(kKitchenButton);
+    std::this_thread::sleep_for(1200ms);
+    const std::vector<uint8_t> after = game.Shot();
+    if (ShareChanged(before, after, kTop, kBottom) > kCovered && ShareChanged(wagon, after, kTop, kBottom) > kCovered)
+      return;
+  }
+  throw Fault("the kitchen does not open");
+}
+
+// The rich save's first wagon with nobody but the main dog there.
+KOBALUNE_MEASURE(QuietWagon) {
+  const Displays displays;
+  const BusySave save(FirstWagon::MainDogAlone);
+  StoreAsOfNow(save.options);
+  const RunningGame game(save.options.data_dir, kSize, displays.game.Name());
+  return AgainstBareLoop(game);
+}
+
+// A new game, which starts with the seven dogs to choose from walking about.
+KOBALUNE_MEASURE(DogChoice) {
+  const Displays displays;
+  const TempFolder folder;
+  const RunningGame game(folder.path, kSize, displays.game.Name());
+  return AgainstBareLoop(game);
+}
+
+KOBALUNE_MEASURE(BusyKitchen) {
+  const Displays displays;
+  const BusySave save;
+  StoreAsOfNow(save.options);
+  const RunningGame game(save.options.data_dir, kSize, displays.game.Name());
+  OpenKitchen(game);
+  return AgainstBareLoop(game);
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -20,6 +20,9 @@ class QuadBatch {
 
   // The visible pixels that the quads may touch.
   SDL_Rect Bounds() const;
+  // The screens of pixels that the quads of all batches have covered so far, each within its draw's clip: the work
+  // that a driver without a graphics card does for them.
+  static double PaintedScreens() { return painted_screens; }
   // Whether any quad lights up what lies behind it in proportion.
   bool Reveals() const {
     return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.reveals; });
@@ -33,10 +36,13 @@ class QuadBatch {
     size_t end;
   };
 
+  void CountPainted(SDL_Renderer* renderer) const;
   Box ShownPart(const DrawItem& item, const Affine& to_screen) const;
   void AddRectangle(const Affine& to_screen, Vec2 size);
   void Cut(const DrawItem& item, const Picture& picture);
   void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals);
+
+  static inline double painted_screens = 0;
 
   PictureCache& pictures;
   Affine view;

@@ -1,0 +1,34 @@
+#include "platform/graphics/quad_batch.h"
+
+#include <gtest/gtest.h>
+
+namespace kobalune {
+namespace {
+
+constexpr Vec2 kScreen{100, 80};
+
+// Plain rectangles in pixels, drawn with each clip; what they cover is counted in screens.
+TEST(QuadBatchTest, CountsThePixelsThatItsQuadsCoverWithinTheClip) {
+  const HiddenWindow window(kScreen);
+  SDL_Renderer* renderer = window.Renderer();
+  PictureCache pictures(renderer);
+  QuadBatch quads(pictures);
+  quads.Begin({}, Box{{}, kScreen});
+  // The whole screen, and a quarter of it that hangs half over the right edge.
+  for (const auto& [centre, size] : {std::pair{kScreen / 2, kScreen}, {Vec2(100, 20), kScreen / 2}}) {
+    quads.Add({.placement = Affine::Placing(centre, 0, {1, 1}), .size = size});
+  }
+  const struct {
+    std::optional<SDL_Rect> clip;
+    double screens = 0;
+  } cases[] = {{std::nullopt, 1.125}, {SDL_Rect{0, 0, 50, 80}, 0.5}, {SDL_Rect{75, 0, 25, 40}, 0.25}};
+  for (const auto& [clip, screens] : cases) {
+    SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+    const double before = QuadBatch::PaintedScreens();
+    quads.Draw(renderer);
+    EXPECT_DOUBLE_EQ(QuadBatch::PaintedScreens() - before, screens) << (clip ? clip->x : -1);
+  }
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -42,8 +42,7 @@ RunningGame::RunningGame(const std::string& data_dir, SDL_Point size, const std:
   shown_ms = Milliseconds(CLOCK_MONOTONIC) - start_ms;
   // A full pipe would stop the game as it logs.
   drain = std::jthread([this] {
-    for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), log.get()) != nullptr;) {
-    }
+    for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), log.get()) != nullptr;) Note(line.data());
   });
 }
 
@@ -75,6 +74,25 @@ std::vector<uint8_t> RunningGame::Shot() const {
 }
 
 double RunningGame::ProcessorMilliseconds() const { return Milliseconds(its_clock); }
+
+FrameTally RunningGame::Shown() const {
+  const std::scoped_lock lock(noting);
+  return shown;
+}
+
+// The game notes its frames once a second when it is verbose.
+void RunningGame::Note(const char* line) {
+  FrameTally note;
+  double screens_a_frame = 0;
+  if (std::sscanf(line, "info: %lf frames shown in %lf s, each painting %lf screens", &note.frames, &note.seconds,
+                  &screens_a_frame) != 3) {
+    return;
+  }
+  const std::scoped_lock lock(noting);
+  shown.frames += note.frames;
+  shown.seconds += note.seconds;
+  shown.screens_painted += note.frames * screens_a_frame;
+}
 
 std::string RunningGame::Output(const std::string& command) const {
   const Pipe pipe(popen((display + command).c_str(), "r"), pclose);

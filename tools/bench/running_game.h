@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,13 @@
 #include "bench/display_server.h"
 
 namespace kobalune {
+
+// What the game's log has told of the frames that it has shown, in all.
+struct FrameTally {
+  double frames = 0;
+  double seconds = 0;
+  double screens_painted = 0;
+};
 
 // The program itself in a real window, started and watched until it logs the first frame that shows every picture.
 // It is killed at the end, since only its own time matters here.
@@ -30,6 +38,7 @@ class RunningGame {
 
   // All its threads.
   double ProcessorMilliseconds() const;
+  FrameTally Shown() const;
 
   const double start_ms;
   double shown_ms = 0;
@@ -37,11 +46,14 @@ class RunningGame {
  private:
   // Runs a command on the game's display, and gives what it printed.
   std::string Output(const std::string& command) const;
+  void Note(const char* line);
 
   std::string display;
   Pipe log;
   pid_t pid = 0;
   clockid_t its_clock{};
+  mutable std::mutex noting;
+  FrameTally shown;
   std::jthread drain;
 };
 

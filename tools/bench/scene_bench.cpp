@@ -84,27 +84,43 @@ double MachineBusyMilliseconds() {
   return 1e3 * (std::accumulate(ticks.begin(), ticks.end(), 0.0) - ticks[kIdle] - ticks[kWaiting]) / ticks_a_second;
 }
 
-// The game's processor time as a multiple of the bare loop's over the same seconds, each in cores, and what the rest
-// of the machine did meanwhile.
+// The game's processor time as a multiple of the bare loop's over the same seconds, in all and for each frame shown,
+// with the frames that each showed and what the rest of the machine did meanwhile. The game notes its frames once a
+// second, so its own count covers nearly the same seconds.
 Figures AgainstBareLoop(const RunningGame& game) {
   const BareLoop bare(kSize);
   std::this_thread::sleep_for(kSettling);
   WaitForSteadyLight(std::chrono::duration_cast<std::chrono::seconds>(kWatched));
-  const auto read = [&] {
-    return std::array{Milliseconds(CLOCK_MONOTONIC), game.ProcessorMilliseconds(),
-                      Milliseconds(CLOCK_PROCESS_CPUTIME_ID), MachineBusyMilliseconds(),
-                      static_cast<double>(bare.Presents())};
+  struct Reading {
+    double wall = 0;
+    double game = 0;
+    double bare = 0;
+    double machine = 0;
+    double bare_frames = 0;
+    FrameTally game_frames;
   };
-  const auto start = read();
+  const auto read = [&] {
+    return Reading{Milliseconds(CLOCK_MONOTONIC),          game.ProcessorMilliseconds(),
+                   Milliseconds(CLOCK_PROCESS_CPUTIME_ID), MachineBusyMilliseconds(),
+                   static_cast<double>(bare.Presents()),   game.Shown()};
+  };
+  const Reading start = read();
   std::this_thread::sleep_for(kWatched);
-  const auto end = read();
-  const auto spent = [&](size_t clock) { return end.at(clock) - start.at(clock); };
-  const double wall = spent(0);
-  return {{"times", spent(1) / spent(2)},
-          {"game_cores", spent(1) / wall},
-          {"bare_cores", spent(2) / wall},
-          {"others_cores", (spent(3) - spent(1) - spent(2)) / wall},
-          {"bare_presents_a_second", 1e3 * spent(4) / wall},
+  const Reading end = read();
+  const double wall = end.wall - start.wall;
+  const double game_ms = end.game - start.game;
+  const double bare_ms = end.bare - start.bare;
+  const double game_frames = end.game_frames.frames - start.game_frames.frames;
+  const double game_frames_a_second = game_frames / (end.game_frames.seconds - start.game_frames.seconds);
+  const double bare_frames_a_second = 1e3 * (end.bare_frames - start.bare_frames) / wall;
+  return {{"times", game_ms / bare_ms},
+          {"times_a_frame", game_ms / game_frames_a_second / (bare_ms / bare_frames_a_second)},
+          {"game_cores", game_ms / wall},
+          {"bare_cores", bare_ms / wall},
+          {"others_cores", (end.machine - start.machine - game_ms - bare_ms) / wall},
+          {"game_frames_a_second", game_frames_a_second},
+          {"bare_frames_a_second", bare_frames_a_second},
+          {"screens_a_frame", (end.game_frames.screens_painted - start.game_frames.screens_painted) / game_frames},
           {"night", ZoneAt(std::time(nullptr)) == TimeZone::Night ? 1 : 0}};
 }
 

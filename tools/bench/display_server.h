@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kobalune {
 
@@ -28,5 +29,8 @@ class DisplayServer {
   pid_t pid = 0;
   std::string name;
 };
+
+// The pixels of a display, or of this process's own when none is named, as 0xRRGGBB row by row from the top.
+std::vector<uint32_t> ReadDisplay(const std::string& name);
 
 }  // namespace kobalune

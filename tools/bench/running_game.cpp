@@ -27,10 +27,11 @@ std::string OnDisplay(const std::string& display) {
 
 }  // namespace
 
-RunningGame::RunningGame(const std::string& data_dir, SDL_Point size, const std::string& on_display)
+RunningGame::RunningGame(const std::string& data_dir, SDL_Point size, const std::string& name)
     : start_ms(Milliseconds(CLOCK_MONOTONIC)),
-      display(OnDisplay(on_display)),
-      log(popen(fmt::format("echo $$; {}exec '{}' --verbose --size {}x{} --data-dir '{}' 2>&1", display,
+      display_name(name),
+      on_display(OnDisplay(name)),
+      log(popen(fmt::format("echo $$; {}exec '{}' --verbose --size {}x{} --data-dir '{}' 2>&1", on_display,
                             (Machine::ProgramFolder() / "kobalune").string(), size.x, size.y, data_dir)
                     .c_str(),
                 "r"),
@@ -51,7 +52,7 @@ RunningGame::~RunningGame() { kill(pid, SIGKILL); }
 void RunningGame::Minimise() const {
   const std::string window = Output(fmt::format("xdotool search --sync --pid {} | head -n 1", pid));
   if (window.empty() ||
-      std::system(fmt::format("{}xprop -id {} -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN", display,
+      std::system(fmt::format("{}xprop -id {} -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN", on_display,
                               window.substr(0, window.find('\n')))
                       .c_str()) != 0) {
     throw Fault("the game's window cannot be minimised");
@@ -60,18 +61,11 @@ void RunningGame::Minimise() const {
 
 void RunningGame::Click(SDL_Point at) const {
   const std::string click =
-      fmt::format("{}xdotool mousemove {} {} mousedown 1 sleep 0.05 mouseup 1", display, at.x, at.y);
+      fmt::format("{}xdotool mousemove {} {} mousedown 1 sleep 0.05 mouseup 1", on_display, at.x, at.y);
   if (std::system(click.c_str()) != 0) throw Fault("the pointer cannot be moved");
 }
 
-std::vector<uint8_t> RunningGame::Shot() const {
-  const Pipe pipe(popen(fmt::format("{}import -window root -depth 8 rgb:-", display).c_str(), "r"), pclose);
-  std::vector<uint8_t> pixels;
-  std::array<uint8_t, 1 << 16> part{};
-  for (size_t got = 0; (got = std::fread(part.data(), 1, part.size(), pipe.get())) > 0;)
-    pixels.insert(pixels.end(), part.begin(), part.begin() + static_cast<ptrdiff_t>(got));
-  return pixels;
-}
+std::vector<uint32_t> RunningGame::Shot() const { return ReadDisplay(display_name); }
 
 double RunningGame::ProcessorMilliseconds() const { return Milliseconds(its_clock); }
 
@@ -95,7 +89,7 @@ void RunningGame::Note(const char* line) {
 }
 
 std::string RunningGame::Output(const std::string& command) const {
-  const Pipe pipe(popen((display + command).c_str(), "r"), pclose);
+  const Pipe pipe(popen((on_display + command).c_str(), "r"), pclose);
   std::string output;
   for (std::array<char, 512> part{}; std::fgets(part.data(), part.size(), pipe.get()) != nullptr;)
     output += part.data();

@@ -23,8 +23,8 @@ struct FrameTally {
 // It is killed at the end, since only its own time matters here.
 class RunningGame {
  public:
-  // On the save in the folder, on the display named, or else on the one that this process uses.
-  RunningGame(const std::string& data_dir, SDL_Point size, const std::string& display = {});
+  // On the save in the folder, on the display of that name, or else on the one that this process uses.
+  RunningGame(const std::string& data_dir, SDL_Point size, const std::string& name = {});
   RunningGame(const RunningGame&) = delete;
   RunningGame& operator=(const RunningGame&) = delete;
   ~RunningGame();
@@ -33,8 +33,8 @@ class RunningGame {
   void Minimise() const;
   // The left button, pressed and let go at a pixel of a window that fills its display.
   void Click(SDL_Point at) const;
-  // The display's pixels, three bytes each, row by row from the top.
-  std::vector<uint8_t> Shot() const;
+  // The display's pixels as 0xRRGGBB, row by row from the top.
+  std::vector<uint32_t> Shot() const;
 
   // All its threads.
   double ProcessorMilliseconds() const;
@@ -48,7 +48,9 @@ class RunningGame {
   std::string Output(const std::string& command) const;
   void Note(const char* line);
 
-  std::string display;
+  std::string display_name;
+  // The same as a setting for the commands that run there.
+  std::string on_display;
   Pipe log;
   pid_t pid = 0;
   clockid_t its_clock{};

@@ -125,16 +125,15 @@ Figures AgainstBareLoop(const RunningGame& game) {
 }
 
 // The share of the pixels in the rows from `top` to `bottom` that differ clearly between two shots.
-double ShareChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int top, int bottom) {
+double ShareChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int top, int bottom) {
   constexpr int kClearly = 48;
-  constexpr size_t kBytes = 3;
-  const size_t row = kBytes * kSize.x;
+  const auto row = static_cast<size_t>(kSize.x);
   if (a.size() != b.size() || a.size() < row * bottom) throw Fault("the display cannot be read");
+  const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFFU); };
   int changed = 0;
-  for (size_t pixel = row * top; pixel < row * bottom; pixel += kBytes) {
+  for (size_t pixel = row * top; pixel < row * bottom; ++pixel) {
     int difference = 0;
-    for (size_t channel = 0; channel < kBytes; ++channel)
-      difference += std::abs(a[pixel + channel] - b[pixel + channel]);
+    for (const int shift : {0, 8, 16}) difference += std::abs(channel(a[pixel], shift) - channel(b[pixel], shift));
     changed += difference > kClearly ? 1 : 0;
   }
   return static_cast<double>(changed) / (kSize.x * (bottom - top));
@@ -162,14 +161,14 @@ void OpenKitchen(const RunningGame& game) {
   constexpr double kCovered = 0.5;
   constexpr int kMostTries = 200;
   std::this_thread::sleep_for(kSettling);
-  const std::vector<uint8_t> wagon = game.Shot();
+  const std::vector<uint32_t> wagon = game.Shot();
   for (int tries = 0; tries < kMostTries; ++tries) {
     game.Click(SpotInWagon(tries));
     std::this_thread::sleep_for(400ms);
-    const std::vector<uint8_t> before = game.Shot();
+    const std::vector<uint32_t> before = game.Shot();
     game.Click(kKitchenButton);
     std::this_thread::sleep_for(1200ms);
-    const std::vector<uint8_t> after = game.Shot();
+    const std::vector<uint32_t> after = game.Shot();
     if (ShareChanged(before, after, kTop, kBottom) > kCovered && ShareChanged(wagon, after, kTop, kBottom) > kCovered)
       return;
   }

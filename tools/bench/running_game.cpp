@@ -78,7 +78,7 @@ FrameTally RunningGame::Shown() const {
 void RunningGame::Note(const char* line) {
   FrameTally note;
   double screens_a_frame = 0;
-  if (std::sscanf(line, "info: %lf frames shown in %lf s, each painting %lf screens", &note.frames, &note.seconds,
+  if (std::sscanf(line, "info: %lf frames drawn in %lf s, each painting %lf screens", &note.frames, &note.seconds,
                   &screens_a_frame) != 3) {
     return;
   }

@@ -12,7 +12,7 @@
 
 namespace kobalune {
 
-// What the game's log has told of the frames that it has shown, in all.
+// What the game's log has told of the frames that it has drawn, in all.
 struct FrameTally {
   double frames = 0;
   double seconds = 0;

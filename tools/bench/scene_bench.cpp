@@ -1,8 +1,6 @@
 // Scenes of the game in a real window, each against a bare loop in a window of the same size over the same seconds.
 // Each window has a display server of its own, so that neither covers the other or waits for the other's server.
 
-#include <fmt/core.h>
-
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -84,8 +82,8 @@ double MachineBusyMilliseconds() {
   return 1e3 * (std::accumulate(ticks.begin(), ticks.end(), 0.0) - ticks[kIdle] - ticks[kWaiting]) / ticks_a_second;
 }
 
-// The game's processor time as a multiple of the bare loop's over the same seconds, in all and for each frame shown,
-// with the frames that each showed and what the rest of the machine did meanwhile. The game notes its frames once a
+// The game's processor time as a multiple of the bare loop's over the same seconds, in all and for each frame drawn,
+// with the frames that each drew and what the rest of the machine did meanwhile. The game notes its frames once a
 // second, so its own count covers nearly the same seconds.
 Figures AgainstBareLoop(const RunningGame& game) {
   const BareLoop bare(kSize);

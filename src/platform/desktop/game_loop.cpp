@@ -88,14 +88,14 @@ void GameLoop::PlayFrame() {
   NoteFrame(now);
 }
 
-// Once a second: how often frames were shown and how much each painted, which is what drawing costs a machine without
+// Once a second: how many frames were drawn and how much each painted, which is what drawing costs a machine without
 // a graphics card.
 void GameLoop::NoteFrame(Steady::time_point now) {
   ++frames_noted;
   const std::chrono::duration<double> since = now - noted_at;
   if (since < 1s) return;
   const double screens = QuadBatch::PaintedScreens();
-  Log::Info(fmt::format("{} frames shown in {:.3f} s, each painting {:.2f} screens", frames_noted, since.count(),
+  Log::Info(fmt::format("{} frames drawn in {:.3f} s, each painting {:.2f} screens", frames_noted, since.count(),
                         (screens - std::exchange(screens_noted, screens)) / frames_noted));
   frames_noted = 0;
   noted_at = now;

@@ -44,7 +44,7 @@ class GameLoop {
   Steady::time_point last_frame = Steady::now();
   StepTimer::Duration slept{};
   bool shown_whole = false;
-  // The frames shown since the last note, and what had been painted by then.
+  // The frames drawn since the last note, and what had been painted by then.
   int frames_noted = 0;
   Steady::time_point noted_at = Steady::now();
   double screens_noted = 0;

@@ -56,17 +56,19 @@ TimeZone ZoneAt(std::time_t when) {
   return DateManager::ZoneAt(local.tm_min, local.tm_sec);
 }
 
-// The light fades at daybreak and nightfall, and a scene's cost should not include that: a measurement starts once the
-// light has been steady for a few seconds and stays so until its end.
-void WaitForSteadyLight(std::chrono::seconds span) {
+// Whether the light stays as it is from a few seconds before `from`, when it may still be fading, until `to`.
+bool IsSteadyLight(std::time_t from, std::time_t to) {
   constexpr std::time_t kFading = 5;
-  const auto is_steady = [span](std::time_t from) {
-    for (std::time_t second = from - kFading; second <= from + span.count(); ++second) {
-      if (ZoneAt(second) != ZoneAt(from)) return false;
-    }
-    return true;
-  };
-  while (!is_steady(std::time(nullptr))) std::this_thread::sleep_for(1s);
+  for (std::time_t second = from - kFading; second <= to; ++second) {
+    if (ZoneAt(second) != ZoneAt(from)) return false;
+  }
+  return true;
+}
+
+// The light fades at daybreak and nightfall, which neither a scene's cost nor a comparison of its looks should
+// include.
+void WaitForSteadyLight(std::chrono::seconds span) {
+  while (!IsSteadyLight(std::time(nullptr), std::time(nullptr) + span.count())) std::this_thread::sleep_for(1s);
 }
 
 // What the machine's processors have been busy with, in all, in milliseconds.
@@ -151,16 +153,18 @@ SDL_Point SpotInWagon(int tries) {
 // The main dog walks about, so the finger tries one spot after another until it brings up the dog's bar, whose
 // kitchen button then covers most of the scene with the kitchen. A finger that found another dog, or nothing, meets
 // no button there. A press of that button closes an open kitchen again, so the scene is compared with the wagon as
-// it first was too.
+// it first was too, under the same light.
 void OpenKitchen(const RunningGame& game) {
   constexpr SDL_Point kKitchenButton{257, 1182};
   constexpr int kTop = 240;
   constexpr int kBottom = 880;
   constexpr double kCovered = 0.5;
-  constexpr int kMostTries = 200;
+  constexpr auto kLongest = 180s;
   std::this_thread::sleep_for(kSettling);
+  WaitForSteadyLight(kLongest);
+  const std::time_t start = std::time(nullptr);
   const std::vector<uint32_t> wagon = game.Shot();
-  for (int tries = 0; tries < kMostTries; ++tries) {
+  for (int tries = 0; std::time(nullptr) < start + kLongest.count(); ++tries) {
     game.Click(SpotInWagon(tries));
     std::this_thread::sleep_for(400ms);
     const std::vector<uint32_t> before = game.Shot();

@@ -12,7 +12,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr Color kBlankColor = Color::Hex(0xFFF4DE);
 // Half covering, premultiplied, so that the driver blends every pixel.
 constexpr uint32_t kPixel = 0x80603020;
 
@@ -30,8 +29,7 @@ void Draw(SDL_Renderer* renderer, SDL_Texture* picture, SDL_Point size) {
   const SDL_Vertex corners[] = {
       {{0, 0}, kWhole, {0, 0}}, {{x, 0}, kWhole, {1, 0}}, {{x, y}, kWhole, {1, 1}}, {{0, y}, kWhole, {0, 1}}};
   constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-  const SDL_Color blank = ToSdl(kBlankColor);
-  SDL_SetRenderDrawColor(renderer, blank.r, blank.g, blank.b, blank.a);
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
   SDL_RenderClear(renderer);
   SDL_RenderGeometry(renderer, picture, corners, 4, kTriangles, 6);
 }

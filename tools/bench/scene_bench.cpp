@@ -24,6 +24,9 @@ constexpr SDL_Point kSize{750, 1334};
 // Long enough for the tiles to leave and for the driver to have built its ways of painting.
 constexpr auto kSettling = 3s;
 constexpr auto kWatched = 10s;
+// The rows between the wagon's counter and the top bar, most of which the kitchen covers.
+constexpr int kTop = 240;
+constexpr int kBottom = 880;
 
 // The game's display, and this process's own for the bare loop.
 struct Displays {
@@ -84,6 +87,39 @@ double MachineBusyMilliseconds() {
   return 1e3 * (std::accumulate(ticks.begin(), ticks.end(), 0.0) - ticks[kIdle] - ticks[kWaiting]) / ticks_a_second;
 }
 
+// The share of the pixels in the rows from `top` to `bottom` that differ clearly between two shots.
+double ShareChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int top, int bottom) {
+  constexpr int kClearly = 48;
+  const auto row = static_cast<size_t>(kSize.x);
+  if (a.size() != b.size() || a.size() < row * bottom) throw Fault("the display cannot be read");
+  const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFFU); };
+  int changed = 0;
+  for (size_t pixel = row * top; pixel < row * bottom; ++pixel) {
+    int difference = 0;
+    for (const int shift : {0, 8, 16}) difference += std::abs(channel(a[pixel], shift) - channel(b[pixel], shift));
+    changed += difference > kClearly ? 1 : 0;
+  }
+  return static_cast<double>(changed) / (kSize.x * (bottom - top));
+}
+
+// The scene once it has come to rest, as it has when two seconds in turn change little more than where the figures
+// stand. A place starts with its wagon driving in and opening, which changes as much as the kitchen does, with short
+// pauses between its steps.
+std::vector<uint32_t> ShotAtRest(const RunningGame& game) {
+  constexpr double kLittle = 0.2;
+  constexpr int kCalmSeconds = 2;
+  constexpr int kLongest = 60;
+  std::vector<uint32_t> last = game.Shot();
+  for (int second = 0, calm = 0; second < kLongest; ++second) {
+    std::this_thread::sleep_for(1s);
+    std::vector<uint32_t> now = game.Shot();
+    calm = ShareChanged(last, now, kTop, kBottom) < kLittle ? calm + 1 : 0;
+    if (calm == kCalmSeconds) return now;
+    last = std::move(now);
+  }
+  throw Fault("the scene never comes to rest");
+}
+
 // The game's processor time as a multiple of the bare loop's over the same seconds, in all and for each frame drawn,
 // with the frames that each drew and what the rest of the machine did meanwhile. The game notes its frames once a
 // second, so its own count covers nearly the same seconds.
@@ -124,21 +160,6 @@ Figures AgainstBareLoop(const RunningGame& game) {
           {"night", ZoneAt(std::time(nullptr)) == TimeZone::Night ? 1 : 0}};
 }
 
-// The share of the pixels in the rows from `top` to `bottom` that differ clearly between two shots.
-double ShareChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int top, int bottom) {
-  constexpr int kClearly = 48;
-  const auto row = static_cast<size_t>(kSize.x);
-  if (a.size() != b.size() || a.size() < row * bottom) throw Fault("the display cannot be read");
-  const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFFU); };
-  int changed = 0;
-  for (size_t pixel = row * top; pixel < row * bottom; ++pixel) {
-    int difference = 0;
-    for (const int shift : {0, 8, 16}) difference += std::abs(channel(a[pixel], shift) - channel(b[pixel], shift));
-    changed += difference > kClearly ? 1 : 0;
-  }
-  return static_cast<double>(changed) / (kSize.x * (bottom - top));
-}
-
 // A spot of the wagon's room, where the dogs walk about: each try another, in an order that spreads them.
 SDL_Point SpotInWagon(int tries) {
   constexpr SDL_Point kCorner{320, 380};
@@ -156,14 +177,11 @@ SDL_Point SpotInWagon(int tries) {
 // it first was too, under the same light.
 void OpenKitchen(const RunningGame& game) {
   constexpr SDL_Point kKitchenButton{257, 1182};
-  constexpr int kTop = 240;
-  constexpr int kBottom = 880;
   constexpr double kCovered = 0.5;
   constexpr auto kLongest = 180s;
-  std::this_thread::sleep_for(kSettling);
   WaitForSteadyLight(kLongest);
   const std::time_t start = std::time(nullptr);
-  const std::vector<uint32_t> wagon = game.Shot();
+  const std::vector<uint32_t> wagon = ShotAtRest(game);
   for (int tries = 0; std::time(nullptr) < start + kLongest.count(); ++tries) {
     game.Click(SpotInWagon(tries));
     std::this_thread::sleep_for(400ms);
@@ -177,12 +195,13 @@ void OpenKitchen(const RunningGame& game) {
   throw Fault("the kitchen does not open");
 }
 
-// The rich save's first wagon with nobody but the main dog there.
+// The rich save's first wagon with nobody but the main dog there, once it has arrived.
 KOBALUNE_MEASURE(QuietWagon) {
   const Displays displays;
   const BusySave save(FirstWagon::MainDogAlone);
   StoreAsOfNow(save.options);
   const RunningGame game(save.options.data_dir, kSize, displays.game.Name());
+  ShotAtRest(game);
   return AgainstBareLoop(game);
 }
 

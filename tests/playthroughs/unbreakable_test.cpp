@@ -238,6 +238,22 @@ TEST_P(SpoiltKeys, NeverCrashOrHangTheGame) {
   }
 }
 
+// The villa's area beside a place that is missing or spoilt, which reads as a wagon's, starts at the countryside's.
+TEST_P(SpoiltKeys, NorDoesTheVillasAreaBesideAPlaceThatIsNoPlace) {
+  for (const bool spoilt : {false, true}) {
+    SimulationOptions options{.settings = MiddleSave()};
+    options.settings["MAIN_AREA"] = -1;
+    if (spoilt) options.settings["MAIN_PLACE"] = GetParam();
+    EXPECT_TRUE(RunInOwnProcess([&options] {
+      Player player(options);
+      RandomSource whims(options.seed);
+      if (!WaitForWagon(player) || player.Scene() != "wagon_0") return false;
+      ExpectNotStuck(player, whims);
+      return !testing::Test::HasFailure();
+    })) << (spoilt ? "spoilt" : "missing");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(With, SpoiltKeys,
                          testing::Values(int64_t{-2}, int64_t{2'147'483'647}, std::string("9223372036854775807")));
 

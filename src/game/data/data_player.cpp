@@ -49,6 +49,8 @@ void Data::LoadPlayer() {
   main_id = Stored(MAIN_ID).IndexBelow(WORKER_MAX);
   main_place = static_cast<Place>(Stored(MAIN_PLACE).Between(0, ToInt(Place::VILLA_AREA), 0));
   main_area = Stored(MAIN_AREA).IndexBelow(Area::MAX, Area::COUNTRYSIDE);
+  // The villa's area -1 beside a wagon, as a spoilt place leaves it, would send the start to no scene at all.
+  if (main_place == Place::WORK_AREA && main_area == Area::NONE) main_area = Area::COUNTRYSIDE;
 
   const Stored language(LANG);
   lang = language.Member(Language::None);

@@ -139,6 +139,8 @@ TEST_F(Online, NoBadAnswerChangesABalanceOrStopsPlay) {
       {gift + std::string(HttpClient::kLargestBody, ' ')},
       {R"({"result": {"virtualCurrency": "60", "boneValue": "10"}})"},
       {R"({"result": {"virtualCurrency": "4294967296", "boneValue": "empty"}})"},
+      {R"({"result": {"virtualCurrency": "-3", "boneValue": "empty"}})"},
+      {R"({"result": {"virtualCurrency": "60", "boneValue": "-5", "supportMessage": "Hi"}})"},
       {R"({"result": [60]})"},
       {.body = gift, .hang = true},
   };
@@ -148,6 +150,15 @@ TEST_F(Online, NoBadAnswerChangesABalanceOrStopsPlay) {
     PlayAgainst(
         {kKnownPlayer, reply}, [](Player& player, Server&) { ExpectUnharmed(player); }, reply.hang ? 1 : 60);
   }
+}
+
+TEST_F(Online, ABalanceBelowNoneIsNoAnswerToASpend) {
+  GiveId();
+  options.settings["PENDING_BONE"] = 3;
+  PlayAgainst({kKnownPlayer, {R"({"result": {"virtualCurrency": "-3"}})"}}, [](Player& player, Server& server) {
+    ASSERT_EQ(server.requests.size(), 2);
+    ExpectUnharmed(player);
+  });
 }
 
 TEST_F(Online, WithoutAServiceALoginFailsAndTheSpendKeepsWaiting) {

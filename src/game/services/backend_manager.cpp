@@ -25,8 +25,10 @@ std::optional<std::string> TextIn(const BackendAnswer& answer, const std::string
   return found != answer.result.end() ? std::optional(found->second) : std::nullopt;
 }
 
-std::optional<int> NumberIn(const BackendAnswer& answer, const std::string& field) {
-  return ParseInt(TextIn(answer, field).value_or(""));
+// A balance or a gift of bones, which is never below none.
+std::optional<int> CountIn(const BackendAnswer& answer, const std::string& field) {
+  const std::optional<int> count = ParseInt(TextIn(answer, field).value_or(""));
+  return count && *count >= 0 ? count : std::nullopt;
 }
 
 // One character of valid UTF-8.
@@ -114,7 +116,7 @@ void BackendManager::OnLogin(const BackendAnswer& answer) {
 }
 
 void BackendManager::OnSubtractedBone(const BackendAnswer& answer) {
-  const std::optional<int> balance = NumberIn(answer, "virtualCurrency");
+  const std::optional<int> balance = CountIn(answer, "virtualCurrency");
   if (!balance) return Fail("SubtructBone", answer);
   Utils::Log(fmt::format("SubtructBone: virtualCurrency {}", *balance));
   Data::instance->SetBuyBone(*balance);
@@ -131,8 +133,8 @@ void BackendManager::CheckGrantOrFinish() {
 }
 
 void BackendManager::OnGrant(const BackendAnswer& answer) {
-  const std::optional<int> balance = NumberIn(answer, "virtualCurrency");
-  const std::optional<int> gift = NumberIn(answer, "boneValue");
+  const std::optional<int> balance = CountIn(answer, "virtualCurrency");
+  const std::optional<int> gift = CountIn(answer, "boneValue");
   const std::optional<std::string> message = TextIn(answer, "supportMessage");
   const bool whole = balance && (TextIn(answer, "boneValue") == kNoGrant || (gift && message));
   if (!whole) return Fail("CheckGrantBone", answer);
@@ -149,7 +151,8 @@ void BackendManager::OnGrant(const BackendAnswer& answer) {
 }
 
 void BackendManager::Fail(std::string_view request, const BackendAnswer& answer) {
-  Utils::Log(fmt::format("{} failed: {}", request, answer.error.empty() ? "its result is incomplete" : answer.error));
+  Utils::Log(fmt::format("{} failed: {}", request,
+                         answer.error.empty() ? "its result is incomplete or out of range" : answer.error));
   state = eState::stay;
 }
 

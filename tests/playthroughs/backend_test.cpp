@@ -112,6 +112,22 @@ TEST_F(Online, TheFirstSpendMakesAnAccountUnderAFreeIdAndIsReported) {
               });
 }
 
+TEST_F(Online, AServiceThatTakesEveryIdIsAskedFiveTimesAndTheSpendKeepsWaiting) {
+  options.settings["PENDING_BONE"] = 3;
+  PlayAgainst(std::vector<Reply>(6, kKnownPlayer), [](Player& player, Server& server) {
+    std::set<std::string> ids;
+    for (const Json& request : server.requests) ids.insert(request.value("customId", ""));
+    EXPECT_EQ(ids.size(), 5);
+    EXPECT_EQ(server.requests.size(), 5);
+    EXPECT_FALSE(Data::GetCustomID());
+    EXPECT_EQ(player.GetInt("PENDING_BONE"), 3);
+    // The next check tries again, and finds the service gone.
+    ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::access, 31);
+    ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::stay, 5);
+    ExpectUnharmed(player);
+  });
+}
+
 TEST_F(Online, AGiftFollowsTheSpendAndIsAnnouncedAtTheNextScene) {
   GiveId();
   options.settings["PENDING_BONE"] = 1;

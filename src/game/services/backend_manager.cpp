@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kCheckInterval = 30;
 constexpr std::string_view kNoGrant = "empty";
+// Ids drawn in a row before waiting for the next check, so that a service that takes every id is not asked for ever.
+constexpr int kMostDraws = 5;
 
 // The id is the account's only key, so it must not follow from the game's seed or the clock.
 std::string GenerateCustomID() {
@@ -91,9 +93,15 @@ void BackendManager::Update() {
 }
 
 void BackendManager::Login() {
+  draws = 0;
+  SendLogin();
+}
+
+void BackendManager::SendLogin() {
   const std::optional<std::string> stored = Data::GetCustomID();
   should_create_account = !stored;
   custom_id = stored ? *stored : GenerateCustomID();
+  draws += should_create_account ? 1 : 0;
   state = eState::access;
   GetPlatform().backend.Login(custom_id, should_create_account, {this, &BackendManager::OnLogin});
 }
@@ -101,7 +109,9 @@ void BackendManager::Login() {
 void BackendManager::OnLogin(const BackendAnswer& answer) {
   if (!answer.error.empty()) return Fail("login", answer);
   // The id that was drawn is somebody else's.
-  if (should_create_account && !answer.newly_created) return Login();
+  if (should_create_account && !answer.newly_created) {
+    return draws < kMostDraws ? SendLogin() : Fail("login", "every id that was drawn is taken");
+  }
   if (answer.newly_created) {
     Data::SetCustomID(custom_id);
     Data::Save();
@@ -151,8 +161,11 @@ void BackendManager::OnGrant(const BackendAnswer& answer) {
 }
 
 void BackendManager::Fail(std::string_view request, const BackendAnswer& answer) {
-  Utils::Log(fmt::format("{} failed: {}", request,
-                         answer.error.empty() ? "its result is incomplete or out of range" : answer.error));
+  Fail(request, answer.error.empty() ? "its result is incomplete or out of range" : answer.error);
+}
+
+void BackendManager::Fail(std::string_view request, std::string_view reason) {
+  Utils::Log(fmt::format("{} failed: {}", request, reason));
   state = eState::stay;
 }
 

@@ -168,6 +168,28 @@ TEST_P(Unbreakable, NorDoesOneThatSeesEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable, kStandings, [](const auto& each) { return each.param.name; });
 
+using CrookedStaff = Playthrough;
+
+// A save that an older game or an interrupted one could leave, with each dog crooked in its own way.
+TEST_F(CrookedStaff, IsStraightenedAtLoadSoThatEachDogIsInOnePlace) {
+  options.settings = MiddleSave();
+  options.settings["VILLA_REG"] = 1;
+  // Dog 1 is on two wagons, and so is dog 4, which has been sent away; the main dog is on one too.
+  AddStaff(options.settings, 0, {1, 2, 4});
+  AddStaff(options.settings, 1, {1, 4, 0, 7});
+  options.settings["WORKER_PLACE_4"] = -1;
+  // Dog 3 works at a wagon that is not open, and dog 5 is on holiday but not on the guest list.
+  AddStaff(options.settings, 2, {3, 5});
+  options.settings["WAGON_REG_2"] = 0;
+  options.settings["WORKER_PLACE_5"] = 1;
+  // Dog 7 works and is on the guest list.
+  options.settings["VILLA_VISIT_0"] = 7;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    ExpectEachDogInOnePlace();
+  });
+}
+
 // What the killed game had committed last, read from a copy of the file and its log.
 StoredValues LastFlush(const std::filesystem::path& folder) {
   const TempFolder copy;

@@ -1,4 +1,6 @@
+#include "engine/art/strings.h"
 #include "game/characters/character.h"
+#include "game/data/language.h"
 #include "game/data/price.h"
 #include "game/kitchen/shop_shelves.h"
 #include "game/scene/custom_text.h"
@@ -208,6 +210,33 @@ TEST_F(Shopping, OffersChangeAfterHalfAnHourOrAVideo) {
     ASSERT_SOON(player, shop.products != stale.products, 5);
     EXPECT_TRUE(reopen_after(1800));
   });
+}
+
+// The words of a picture of text, which falls back on English where its language has none of its own.
+std::string WordsOf(const Sprite& picture) {
+  const std::string_view name = std::string_view(picture.Name()).substr(std::string_view("text:").size());
+  const size_t at = name.find('@');
+  if (at == std::string_view::npos) return Strings::Get(name);
+  return Strings::Get(name.substr(0, at), name.substr(at + 1));
+}
+
+// The timer's caption is not translated: Japanese and Chinese have their own, every other language shows English.
+TEST_F(Shopping, TheTimersCaptionIsJapaneseChineseOrEnglish) {
+  for (const Language language : EnumValues<Language>()) {
+    SCOPED_TRACE(EnumName(language));
+    options.settings["LANG"] = ToInt(language);
+    Play([language](Player& player) {
+      ASSERT_TRUE(WaitForWagon(player));
+      Press(player, "ButtonShop");
+      const Ref<SpriteRenderer> caption = UI::GetField()->Owner()->Get<SpriteRenderer>("Frame/timer_area/tips");
+      EXPECT_TRUE(caption->IsAwake());
+      const std::string expected = language == Language::Ja      ? "商品入れ替えまで"
+                                   : language == Language::Zh_cn ? "商品更换仍需等候"
+                                   : language == Language::Zh_tw ? "商品更換仍需等候"
+                                                                 : "Until product replacement";
+      EXPECT_EQ(WordsOf(caption->sprite), expected);
+    });
+  }
 }
 
 TEST_F(Shopping, TheShopOpensGrandlyAndItsLiftWaitsForAMission) {

@@ -2,6 +2,7 @@
 #include "game/furniture/villa_manager.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
+#include "game/staff/bone_plus.h"
 #include "game/staff/item.h"
 #include "game/staff/services.h"
 #include "game/ui/ui_mission.h"
@@ -82,6 +83,16 @@ TEST_F(Villa, BonesOpenEachSpaceUpToThePool) {
     EXPECT_FALSE(player.FindButton("LockVillaSpace"));
     EXPECT_TRUE(MainDog()->HasItem(ItemType::SwimmingWater));
     EXPECT_EQ(player.GetInt("BONE"), 0);
+  });
+}
+
+TEST_F(Villa, ASpacesBonePanelHasNoPadlock) {
+  options.settings["BONE"] = 5;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "LockVillaSpace", LockOf(0));
+    ASSERT_TRUE(BonePlus::IsDisplay());
+    EXPECT_FALSE(BonePlus::instance->Owner()->Child("level_area/lock")->IsSelfActive());
   });
 }
 

@@ -35,7 +35,11 @@ TEST_F(DigPlay, TheGuidedDigAndAFreeOnePayBeforeTheBonesAreCollected) {
     EXPECT_EQ(player.GetInt("BONE"), 10);
     EXPECT_EQ(player.GetInt("COIN"), 30);
     ASSERT_SOON(player, player.FindButton("DigGetBone"), 15);
+    const Ref<Character> dog = Dig().main_dog;
     player.TapButton("DigGetBone");
+    // The dog walks off and is gone before the game starts again.
+    ASSERT_SOON(player, !dog || player.Scene() == "loading", 20);
+    EXPECT_EQ(player.Scene(), "dig");
     ASSERT_TRUE(WaitForScene(player, "dig", 10));
 
     Start(player);
@@ -47,6 +51,11 @@ TEST_F(DigPlay, TheGuidedDigAndAFreeOnePayBeforeTheBonesAreCollected) {
     EXPECT_EQ(Dig().remind_tap, 6);
     player.Back();
     EXPECT_EQ(player.host.times_minimized, 1);
+    Log::SetVerbose(true);
+    testing::internal::CaptureStderr();
+    player.Away(1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("[PAUSE]"));
+    Log::SetVerbose(false);
     DigUp(player, DigType::None, 6);
     ASSERT_SOON(player, Dig().state == DigManager::State::Result, 15);
     EXPECT_EQ(player.GetInt("BONE"), 13);

@@ -152,7 +152,7 @@ TEST_F(Villa, TheDogOnTheRewardNoteHoldsItsGlass) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     OpenMissionsAtTheirEnd(player);
-    player.TapPath("category_10/item_3/treasure_box");
+    player.TapPath("category_10/treasure_box_3");
     const auto props = [] { return UIMission::instance->Owner()->Gather<Item>(); };
     ASSERT_SOON(player, !props().empty(), 3);
     const Ref<Item> glass = props().front();

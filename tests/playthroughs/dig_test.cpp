@@ -1,5 +1,6 @@
 #include "game/data/data.h"
 #include "support/games.h"
+#include "support/log_capture.h"
 
 namespace kobalune {
 namespace {
@@ -51,11 +52,11 @@ TEST_F(DigPlay, TheGuidedDigAndAFreeOnePayBeforeTheBonesAreCollected) {
     EXPECT_EQ(Dig().remind_tap, 6);
     player.Back();
     EXPECT_EQ(player.host.times_minimized, 1);
-    Log::SetVerbose(true);
-    testing::internal::CaptureStderr();
-    player.Away(1);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("[PAUSE]"));
-    Log::SetVerbose(false);
+    {
+      LogCapture log;
+      player.Away(1);
+      EXPECT_THAT(log.Take(), testing::HasSubstr("[PAUSE]"));
+    }
     DigUp(player, DigType::None, 6);
     ASSERT_SOON(player, Dig().state == DigManager::State::Result, 15);
     EXPECT_EQ(player.GetInt("BONE"), 13);

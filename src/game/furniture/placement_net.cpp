@@ -63,7 +63,8 @@ List<float> ThreadsBetween(float from, float to) {
 Ref<PlacementNet> PlacementNet::Create(Ref<Manager> m, Ref<Furniture> held) {
   const Ref<PlacementNet> net = Object::Create("net", m->Owner())->Add<PlacementNet>();
   for (const Ref<Territory>& territory : m->after_move_territory) {
-    for (const Box& area : FreeGround(*territory, held->type)) net->Cover(territory->GetOilControlTerritory(), area, net->threads);
+    for (const Box& area : FreeGround(*territory, held->type))
+      net->Cover(territory->GetOilControlTerritory(), area, net->threads);
   }
   net->CoverSpots(m, held);
 

@@ -2,11 +2,11 @@
 
 #include "game/characters/character.h"
 #include "game/characters/sprite_group.h"
+#include "game/data/area.h"
 #include "game/data/converter.h"
+#include "game/data/kitchen_data.h"
 #include "game/data/sprite_common.h"
 #include "game/data/utils.h"
-#include "game/data/area.h"
-#include "game/data/kitchen_data.h"
 #include "game/scene/light_object.h"
 
 namespace kobalune {

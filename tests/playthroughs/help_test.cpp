@@ -4,6 +4,7 @@
 #include "game/ui/help_manager.h"
 #include "game/ui/help_text.h"
 #include "game/ui/help_wall.h"
+#include "game/ui/ui_mission.h"
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
@@ -220,6 +221,19 @@ TEST_F(Help, AtTheVilla) {
     Press(player, "ButtonMap");
     Press(player, "OpenHelpMain");
     EXPECT_FALSE(HelpWall::IsWallDisplay());
+  });
+}
+
+TEST_F(Help, ANoteOfAMissingMissionTakesTheHelpWithItWhenItGoes) {
+  options.settings = TutorialDoneSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("ButtonShop");
+    ASSERT_EQ(UIMission::MissionType(), UIMission::Type::Condition);
+    Press(player, "OpenHelpMain");
+    EXPECT_THAT(Buttons(), testing::Not(IsEmpty()));
+    ASSERT_SOON(player, !UIMission::IsOpen(), 5);
+    EXPECT_THAT(Buttons(), IsEmpty());
   });
 }
 

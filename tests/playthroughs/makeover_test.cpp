@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/characters/character.h"
 #include "game/data/furniture_data.h"
 #include "game/furniture/paint_palettes.h"
@@ -132,6 +134,26 @@ TEST_F(Makeover, ASmallPieceStaysOnItsTable) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     EXPECT_EQ(Placed(Light, kCandle)->stay_spot->furniture, Placed(Table, 0));
+  });
+}
+
+TEST_F(Makeover, AtNightTheNetOnAPiecesSpotIsFaintButLessSoThanOnTheGround) {
+  StoreOneOfEverything();
+  options.clock = "2026-01-01T10:20:00";
+  options.settings["RUNNING_TIME"] = 1000;
+  options.settings[fmt::format("MISSION_ACHIEVEMENT_{}_2", ToInt(MissionCategory::Lifework))] = 1;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    TakeFromStorage(player, Table, 0);
+    DragHeldTo(player, kOpenGround);
+    Press(player, "MakeoverSet");
+    Press(player, "MakeoverFinished");
+    TakeFromStorage(player, Light, 4);
+    std::set<float> alphas;
+    for (const Ref<SpriteRenderer>& thread : Manager::instance->Owner()->Child("net")->Gather<SpriteRenderer>()) {
+      alphas.insert(thread->color.a);
+    }
+    EXPECT_TRUE(alphas.contains(0.25F) && alphas.contains(0.4F)) << testing::PrintToString(alphas);
   });
 }
 

@@ -5,9 +5,11 @@
 #include "game/kitchen/shop_shelves.h"
 #include "game/scene/custom_text.h"
 #include "game/scene/route_node.h"
+#include "game/services/ad_manager.h"
 #include "game/staff/services.h"
 #include "game/ui/tutorial.h"
 #include "support/furnishing.h"
+#include "support/log_capture.h"
 #include "support/playthrough.h"
 #include "support/stand.h"
 
@@ -237,6 +239,22 @@ TEST_F(Shopping, TheTimersCaptionIsJapaneseChineseOrEnglish) {
       EXPECT_EQ(WordsOf(caption->sprite), expected);
     });
   }
+}
+
+TEST_F(Shopping, BothOutcomesOfAReplacementVideoAreLogged) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "ButtonShop");
+    for (const auto& [answer, line] : {std::pair{"videoAdFailedToPlay", "Shop : FailedReplacementVideo"},
+                                       {"videoAdPlayed", "Shop : CompletedReplacementVideo"}}) {
+      LogCapture log;
+      player.TapButton("ShopReplacementVidoe");
+      Object::FindNamed(AdManager::kObjectName)->Send({answer});
+      player.Step();
+      EXPECT_THAT(log.Take(), testing::HasSubstr(line));
+      player.Wait(1);
+    }
+  });
 }
 
 TEST_F(Shopping, TheShopOpensGrandlyAndItsLiftWaitsForAMission) {

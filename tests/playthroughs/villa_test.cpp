@@ -2,6 +2,7 @@
 #include "game/furniture/villa_manager.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
+#include "game/staff/bone_plus.h"
 #include "game/staff/item.h"
 #include "game/staff/services.h"
 #include "game/ui/ui_mission.h"
@@ -85,6 +86,16 @@ TEST_F(Villa, BonesOpenEachSpaceUpToThePool) {
   });
 }
 
+TEST_F(Villa, ASpacesBonePanelHasNoPadlock) {
+  options.settings["BONE"] = 5;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "LockVillaSpace", LockOf(0));
+    ASSERT_TRUE(BonePlus::IsDisplay());
+    EXPECT_FALSE(BonePlus::instance->Owner()->Child("level_area/lock")->IsSelfActive());
+  });
+}
+
 TEST_F(Villa, ASwimmerUndressesGetsCleanAndDozesOffAfloat) {
   options.settings["VILLA_UNLOCK_SPACE"] = 8;
   Play([](Player& player) {
@@ -141,7 +152,7 @@ TEST_F(Villa, TheDogOnTheRewardNoteHoldsItsGlass) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     OpenMissionsAtTheirEnd(player);
-    player.TapPath("category_10/item_3/treasure_box");
+    player.TapPath("category_10/treasure_box_3");
     const auto props = [] { return UIMission::instance->Owner()->Gather<Item>(); };
     ASSERT_SOON(player, !props().empty(), 3);
     const Ref<Item> glass = props().front();

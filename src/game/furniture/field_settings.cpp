@@ -8,6 +8,7 @@
 #include "game/scene/sound.h"
 #include "game/services/link_event.h"
 #include "game/services/web_mediator.h"
+#include "game/staff/bone_plus.h"
 #include "game/ui/button_handlers.h"
 #include "game/ui/debug_panel.h"
 #include "game/ui/ui.h"
@@ -30,6 +31,7 @@ bool PushedSettingLanguage(Ref<ButtonObject> button) {
 
 void CloseList() {
   if (const Ref<FieldSettings> settings = FieldSettings::Current()) settings->PushedClosed();
+  BonePlus::UpdataBoneStock();
 }
 
 void OpenDebugPanel() {

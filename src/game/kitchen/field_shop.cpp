@@ -224,6 +224,7 @@ void FieldShop::ShowReplacementVideo() {
 }
 
 void FieldShop::EndReplacementVideo(bool watched) {
+  Utils::Log(watched ? "Shop : CompletedReplacementVideo" : "Shop : FailedReplacementVideo");
   Owner()->Get<ClipPlayer>("Frame/timer_area/replacement_video")->Play("Replace", -1, 1);
   AdManager::LoadVideo();
   if (!watched) return;

@@ -137,6 +137,7 @@ Routine DigManager::Collect() {
   for (int test = 0; test < kLongestWaitForTheDog && main_dog->GetTerritory() != GetDefaultTerritory(); ++test) {
     co_await WaitSeconds{kCount};
   }
+  RemoveCharacter(main_dog);
   co_await WaitSeconds{kShortPause};
   ReLoadScene(Loading::Scene::Dig, -1);
 }

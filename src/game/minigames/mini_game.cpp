@@ -2,6 +2,7 @@
 
 #include "game/data/data.h"
 #include "game/data/sprite_common.h"
+#include "game/data/utils.h"
 #include "game/scene/button_object.h"
 #include "game/scene/effect.h"
 #include "game/scene/fix_ui.h"
@@ -98,9 +99,15 @@ void MiniGame::FlyCoins(int coins, Vec2 from, Callback<> arrived) {
 }
 
 void MiniGame::OnAppPause(bool paused) {
-  if (paused) Data::Save();
+  app_paused = paused;
+  if (!paused) return;
+  Utils::Log("[PAUSE]");
+  Data::Save();
 }
 
-void MiniGame::OnAppQuit() { Data::Save(); }
+void MiniGame::OnAppQuit() {
+  Utils::Log("[QUIT]");
+  Data::Save();
+}
 
 }  // namespace kobalune

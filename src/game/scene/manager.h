@@ -119,6 +119,8 @@ class Manager : public Component {
   List<Ref<Character>> customers;
   Ref<Furniture> required_bed;
   Ref<Furniture> required_shower;
+  // Set while the game is in the background.
+  bool app_paused = false;
 
  protected:
   static constexpr float SortingLimit = 0.05F;
@@ -149,7 +151,6 @@ class Manager : public Component {
   int running_frames = 0;  // since the play time last grew by a second
   Event<int> resume_callback;
   int64_t pause_time = 0;
-  bool app_paused = false;
 };
 
 }  // namespace kobalune

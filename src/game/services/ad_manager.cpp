@@ -1,6 +1,5 @@
 #include "game/services/ad_manager.h"
 
-#include "game/data/data.h"
 #include "game/scene/manager.h"
 #include "game/services/web_mediator.h"
 
@@ -44,11 +43,6 @@ void AdManager::VideoLoaded() {
 
 void AdManager::VideoFailedToLoad() {
   if (state == eState::LOADING) state = eState::NONE;
-}
-
-void AdManager::VideoPlayed() {
-  Data::instance->InterstitialCountReset();
-  EndVideo(completed_call);
 }
 
 void AdManager::EndVideo(const Callback<>& call) {

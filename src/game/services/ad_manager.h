@@ -25,7 +25,7 @@ class AdManager : public Component {
  private:
   void VideoLoaded();
   void VideoFailedToLoad();
-  void VideoPlayed();
+  void VideoPlayed() { EndVideo(completed_call); }
   void VideoFailedToPlay() { EndVideo(failed_call); }
   void EndVideo(const Callback<>& call);
 

@@ -27,6 +27,10 @@ class AdManager : public Component {
   void VideoFailedToLoad();
   void VideoPlayed() { EndVideo(completed_call); }
   void VideoFailedToPlay() { EndVideo(failed_call); }
+  // The user has answered the consent form, which changes nothing here.
+  void ConsentChanged();
+  // The game shows no banner, so the height that the host gives it does not matter.
+  void IgnoreBannerHeight() {}
   void EndVideo(const Callback<>& call);
 
   eState state = eState::NONE;

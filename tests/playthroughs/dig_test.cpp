@@ -61,6 +61,7 @@ TEST_F(DigPlay, TheGuidedDigAndAFreeOnePayBeforeTheBonesAreCollected) {
     ASSERT_SOON(player, Dig().state == DigManager::State::Result, 15);
     EXPECT_EQ(player.GetInt("BONE"), 13);
     EXPECT_EQ(player.GetInt("COIN"), 30);
+    EXPECT_EQ(player.GetInt("INTERSTITIAL_COUNT"), -1);
     player.Back();
     ASSERT_TRUE(WaitForScene(player, "dig", 10));
     EXPECT_EQ(player.GetInt("BONE"), 13);

@@ -89,7 +89,7 @@ TEST_F(PuzzlePlay, ABotPlaysWholeGames) {
       EXPECT_GT(Puzzle().scoring->score, 0);
       Collect(player);
       EXPECT_EQ(player.GetInt("PUZZLE_PLAY_COUNT"), seed);
-      EXPECT_EQ(player.GetInt("INTERSTITIAL_COUNT"), 5 * seed);
+      EXPECT_EQ(player.GetInt("INTERSTITIAL_COUNT"), -1) << "the game shows no adverts between games";
     }
   });
 }

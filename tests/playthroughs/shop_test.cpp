@@ -152,6 +152,28 @@ TEST_F(Shopping, APurchaseIsRefusedWithoutCoinsOrRoom) {
   });
 }
 
+TEST_F(Shopping, TheBackKeyClosesTheSaleDialogAndTheNoticeOneAPress) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "ButtonShop");
+    player.TapPath("offer_0/");
+    player.Wait(1);
+    player.Back();
+    player.Wait(1);
+    EXPECT_FALSE(player.FindButton("FixSales"));
+    ASSERT_EQ(player.OpenScreen(), "Shop");
+
+    player.TapPath("offer_0/");
+    Press(player, "FixSales");
+    ASSERT_SOON(player, player.FindButton("CloseDeliveryVideo"), 3);
+    player.Back();
+    player.Wait(1);
+    EXPECT_FALSE(player.FindButton("CloseDeliveryVideo"));
+    EXPECT_FALSE(player.FindPath("offer_0/")) << "sold out";
+    EXPECT_EQ(player.OpenScreen(), "Shop");
+  });
+}
+
 TEST_F(Shopping, BoxesWaitUntilTheStorageHasRoom) {
   OrderChairs(3);
   options.settings[StockKey(FurnitureType::Table, 0)] = 99;

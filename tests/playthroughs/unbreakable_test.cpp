@@ -97,7 +97,8 @@ void GetToRest(Player& player, RandomSource& whims) {
   if (!IsAtRest(player)) player.TapPath("a way out");
 }
 
-bool IsPopupUp() { return UIMission::IsOccupying() || UIStats::IsOccupying(); }
+// Any mission display keeps the back key, even a note that only goes by itself.
+bool IsPopupUp() { return UIMission::IsOpen() || UIStats::IsOccupying(); }
 
 bool OpensSettings(Player& player) {
   player.TapButton("ButtonSettings");

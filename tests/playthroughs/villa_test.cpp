@@ -205,6 +205,16 @@ TEST_F(Villa, ADogGoesOnHolidayAndComesBack) {
   });
 }
 
+// Only the wagons count the time played, which some rules of the day wait for.
+TEST_F(Villa, PlayTimeStandsStillThere) {
+  options.settings["RUNNING_TIME"] = 200;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.Wait(30);
+    EXPECT_EQ(player.GetInt("RUNNING_TIME"), 200);
+  });
+}
+
 TEST_F(Villa, ComingToItsWagonEndsADogsHoliday) {
   AddStaff(options.settings, 0, {kGuest});
   Invite(0, kGuest);

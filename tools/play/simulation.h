@@ -38,6 +38,7 @@ class SimulatedHost final : public Host {
   ~SimulatedHost() override;
 
   std::string Version() const override;
+  bool IsInEEA() const override { return in_eea; }
   std::string Locale() const override { return locale; }
   std::string DataFolder() const override { return folder; }
   void Minimize() override { ++times_minimized; }
@@ -50,6 +51,8 @@ class SimulatedHost final : public Host {
   void ShowFrame(bool whole);
 
   int times_minimized = 0;
+  // A test may place the player inside the European Economic Area.
+  bool in_eea = false;
   std::vector<std::string> opened_addresses;
   // Each a message and a picture's file.
   std::vector<std::pair<std::string, std::string>> shares;

@@ -79,10 +79,6 @@ void Data::SetDressUpWorker() { Stored(DRESS_UP_WORKER).Put(dress_up, YES); }
 void Data::SetReview() { Stored(REVIEW).Put(review, YES); }
 void Data::SetHelpAnim(int on_off) { Stored(HELP_ANIM).Put(help_anim, on_off); }
 void Data::SetNewFlag(int on_off) { Stored(NEW_CHARACTER).Put(purchase_new, on_off); }
-void Data::InterstitialCount(int add_count) {
-  Stored(INTERSTITIAL_COUNT).Put(interstitial_count, AddUpTo(interstitial_count, add_count));
-}
-void Data::InterstitialCountReset() { Stored(INTERSTITIAL_COUNT).Put(interstitial_count, 0); }
 
 void Data::SetSystemTime() { Stored(PREV_SYSTEM_TIME).WriteTime(SecondsNow()); }
 

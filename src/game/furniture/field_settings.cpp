@@ -43,6 +43,7 @@ const ButtonHandlers kHandlers = {
     {ButtonType::SettingDetailClose, ActOnce<CloseList>},
     {ButtonType::SettingSocial, ActOnce<LinkEvent::GoToSns>},
     {ButtonType::SettingMyGames, ActOnce<LinkEvent::GoTodApps>},
+    {ButtonType::Gdpr, ActOnce<WebMediator::SetConsentForm>},
     {ButtonType::PrivacyPolicy, ActOnce<LinkEvent::GoToPrivacyPolicy>},
     {ButtonType::Debug, ActOnce<OpenDebugPanel>},
 };
@@ -56,6 +57,8 @@ Ref<FieldSettings> FieldSettings::Current() { return UI::GetField().As<FieldSett
 void FieldSettings::Declare(Fields& fields) {
   Field::Declare(fields);
   fields("language_button", language_button);
+  fields("gdpr_button", gdpr_button);
+  fields("policy_button", policy_button);
   fields("version", version);
   fields("custom", custom);
 }
@@ -73,6 +76,9 @@ void FieldSettings::Init(Ref<Manager> host) {
 void FieldSettings::Post() {
   for (const Ref<ButtonObject>& button : Owner()->Gather<ButtonObject>()) button->Init();
   language_button->SetMarkSprite(SpriteCommon::GetLanguageText(data->lang));
+  const bool in_eea = WebMediator::IsEEA();
+  gdpr_button->Owner()->SetActive(in_eea);
+  policy_button->Owner()->SetActive(!in_eea);
   SetButtonsEnabled(false);
 }
 

@@ -33,11 +33,11 @@ bool IsHouseComplete() { return OpenSpaces() >= VillaManager::HOUSE_GARBAGE_MAX;
 
 KOBALUNE_COMPONENT(VillaManager);
 
+// In place of the wagons' frame: the villa sorts every frame, and its time is no play time.
 void VillaManager::Update() {
   BackKey();
   SetOrderInLayer();
   SetPositionZ();
-  CountRunningTime();
   update_count += Time::kDelta;
   if (update_count < kRestSeconds) return;
   update_count = 0;

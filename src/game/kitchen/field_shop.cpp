@@ -139,7 +139,8 @@ void FieldShop::Update() {
 // A purchase under way is handed over first: the end of the clerk's balloon opens the notice.
 void FieldShop::Close(bool immediate) {
   clerk->character->RemoveSpeech();
-  CloseInnerPanel();
+  CancelPrompt();
+  CloseDeliveryVideo();
   ShowControls(false);
   Sound::SetBgmNormal();
   Sound::PlayBgm(m->area, m->villa, true);

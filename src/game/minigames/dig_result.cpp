@@ -39,7 +39,6 @@ Routine DigManager::Finished() {
   int earned = 0;
   for (const ResultBone& row : result_bones) earned += row.Pay();
   data->SetDigPlayCount();
-  CountFinishedGame();
   data->IncreaseBone(earned);
   Data::Save();
 

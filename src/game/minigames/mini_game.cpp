@@ -18,7 +18,6 @@ namespace kobalune {
 namespace {
 
 constexpr int kFlyingCoins = 5;
-constexpr int kCountPerFinishedGame = 5;
 constexpr int kFlyingCoinsOrder = 30000;
 constexpr float kHomePictureSize = 0.19F;
 
@@ -78,8 +77,6 @@ void MiniGame::SetUp(SceneType kind, Loading::Scene scene) {
   Sound::PlayBgm(BgmType::Field_9, true);
   Sound::SetBgmNormal();
 }
-
-void MiniGame::CountFinishedGame() { data->InterstitialCount(kCountPerFinishedGame); }
 
 void MiniGame::AcceptTouches() { tm->SetMode(TouchManager::SubMode); }
 

@@ -127,11 +127,11 @@ class Manager : public Component {
 
   // Sets up the furniture that belongs to the place itself.
   virtual void SetFixedFurniture();
-  void CountRunningTime();
 
   float sort_elapsed_time = 0;
 
  private:
+  void CountRunningTime();
   void BindServices();
   void SetStore();
   void Populate();

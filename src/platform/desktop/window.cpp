@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/desktop/message_lines.h"
 #include "platform/graphics/stage.h"
 
 namespace kobalune {
@@ -132,7 +133,7 @@ void Window::SetIcon(Sprite drawing) {
 }
 
 void Window::ShowMessage(const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window.get());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, BreakIntoLines(message).c_str(), window.get());
 }
 
 }  // namespace kobalune

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace kobalune {
@@ -28,27 +27,6 @@ int64_t Waste(const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) -
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Whether each of the positions, which are indices of the last frame's marks in the order of this one's, is part of
-// a longest rising run: those keep their order against each other, and all others moved.
-std::vector<bool> KeptInOrder(const std::vector<size_t>& positions) {
-  // tails[k] is the position in `positions` that ends the rising run of k + 1 found so far with the least index.
-  std::vector<size_t> tails;
-  std::vector<size_t> before(positions.size(), std::numeric_limits<size_t>::max());
-  for (size_t i = 0; i < positions.size(); ++i) {
-    const auto place = std::lower_bound(tails.begin(), tails.end(), positions[i],
-                                        [&](size_t tail, size_t index) { return positions[tail] < index; });
-    if (place != tails.begin()) before[i] = *(place - 1);
-    if (place == tails.end()) {
-      tails.push_back(i);
-    } else {
-      *place = i;
-    }
-  }
-  std::vector<bool> kept(positions.size(), false);
-  for (size_t i = tails.empty() ? before.size() : tails.back(); i < before.size(); i = before[i]) kept[i] = true;
-  return kept;
 }
 
 }  // namespace
@@ -94,7 +72,7 @@ std::vector<SDL_Rect> Damage::Take(const std::optional<SDL_Rect>& limit) {
 }
 
 // The marks that both frames begin and end with are passed over first, since in most frames little changes.
-void AddChanges(std::span<const Mark> before, std::span<const Mark> now, Damage& damage) {
+void ChangeFinder::Find(std::span<const Mark> before, std::span<const Mark> now, Damage& damage) {
   const size_t shorter = std::min(before.size(), now.size());
   size_t same_start = 0;
   while (same_start < shorter && before[same_start] == now[same_start]) ++same_start;
@@ -105,30 +83,53 @@ void AddChanges(std::span<const Mark> before, std::span<const Mark> now, Damage&
   before = before.subspan(same_start, before.size() - same_start - same_end);
   now = now.subspan(same_start, now.size() - same_start - same_end);
 
-  // The nth mark of a key in one frame is taken for the nth of that key in the other.
-  std::unordered_map<uint64_t, std::vector<size_t>> earlier;
-  for (size_t i = before.size(); i-- > 0;) earlier[before[i].key].push_back(i);
-  std::vector<bool> matched(before.size(), false);
-  std::vector<size_t> found_in_now;
-  std::vector<size_t> found_before;
+  // The nth mark of a key in one frame is taken for the nth of that key in the other; each that is taken is passed
+  // over after.
+  earlier.resize(before.size());
+  for (size_t i = 0; i < before.size(); ++i) earlier[i] = {before[i].key, i};
+  std::sort(earlier.begin(), earlier.end());
+  matched.assign(before.size(), false);
+  found_in_now.clear();
+  found_before.clear();
   for (size_t i = 0; i < now.size(); ++i) {
-    const auto found = earlier.find(now[i].key);
-    if (found == earlier.end() || found->second.empty() || !(before[found->second.back()] == now[i])) {
+    auto found = std::lower_bound(earlier.begin(), earlier.end(), std::pair(now[i].key, size_t{0}));
+    while (found != earlier.end() && found->first == now[i].key && matched[found->second]) ++found;
+    if (found == earlier.end() || found->first != now[i].key || !(before[found->second] == now[i])) {
       damage.Add(now[i].box);
       continue;
     }
-    matched[found->second.back()] = true;
-    found_before.push_back(found->second.back());
+    matched[found->second] = true;
+    found_before.push_back(found->second);
     found_in_now.push_back(i);
-    found->second.pop_back();
   }
   for (size_t i = 0; i < before.size(); ++i) {
     if (!matched[i]) damage.Add(before[i].box);
   }
-  const std::vector<bool> kept = KeptInOrder(found_before);
+  FindKeptInOrder();
   for (size_t i = 0; i < kept.size(); ++i) {
     if (!kept[i]) damage.Add(now[found_in_now[i]].box);
   }
+}
+
+// The marks found in both frames that make up a longest run rising in the last frame's order keep their order
+// against each other, and all others moved.
+void ChangeFinder::FindKeptInOrder() {
+  const std::vector<size_t>& positions = found_before;
+  // tails[k] is the mark that ends the rising run of k + 1 found so far with the least index.
+  tails.clear();
+  run_before.assign(positions.size(), std::numeric_limits<size_t>::max());
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const auto place = std::lower_bound(tails.begin(), tails.end(), positions[i],
+                                        [&](size_t tail, size_t index) { return positions[tail] < index; });
+    if (place != tails.begin()) run_before[i] = *(place - 1);
+    if (place == tails.end()) {
+      tails.push_back(i);
+    } else {
+      *place = i;
+    }
+  }
+  kept.assign(positions.size(), false);
+  for (size_t i = tails.empty() ? kept.size() : tails.back(); i < kept.size(); i = run_before[i]) kept[i] = true;
 }
 
 }  // namespace kobalune

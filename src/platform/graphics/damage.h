@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kobalune {
@@ -42,9 +43,27 @@ class Damage {
   std::vector<SDL_Rect> rects;
 };
 
-// Adds to `damage` every pixel that may differ between the frames whose marks are given: the boxes of the marks that
-// either frame lacks, and of those that moved in the order against the others.
-void AddChanges(std::span<const Mark> before, std::span<const Mark> now, Damage& damage);
+// Finds the pixels that may differ between two frames, keeping its working memory from one frame to the next.
+class ChangeFinder {
+ public:
+  // Adds to `damage` the boxes of the marks that either frame lacks, and of those that moved in the order against the
+  // others.
+  void Find(std::span<const Mark> before, std::span<const Mark> now, Damage& damage);
+
+ private:
+  void FindKeptInOrder();
+
+  // The last frame's marks by key and then by order.
+  std::vector<std::pair<uint64_t, size_t>> earlier;
+  std::vector<bool> matched;
+  // Each mark found in both frames, as its index in this one and in the last.
+  std::vector<size_t> found_in_now;
+  std::vector<size_t> found_before;
+  // Whether each of those keeps its order against the others.
+  std::vector<bool> kept;
+  std::vector<size_t> tails;
+  std::vector<size_t> run_before;
+};
 
 // Mixes a value into a key.
 inline uint64_t Mix(uint64_t key, uint64_t value) {

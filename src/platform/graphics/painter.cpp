@@ -122,7 +122,7 @@ bool Painter::Paint(Haste haste) {
   if (std::exchange(repaint_all, false)) {
     damage.Add(Whole());
   } else {
-    AddChanges(last_marks, marks, damage);
+    changes.Find(last_marks, marks, damage);
   }
   std::swap(marks, last_marks);
 

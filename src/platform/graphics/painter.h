@@ -101,6 +101,7 @@ class Painter {
   // What the last frame and this one paint, in order, and where that differs.
   std::vector<Mark> last_marks;
   std::vector<Mark> marks;
+  ChangeFinder changes;
   Damage damage;
   bool repaint_all = true;
   // A frame painted afresh, to check the sheet against.

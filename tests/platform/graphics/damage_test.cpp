@@ -58,7 +58,7 @@ TEST(Changes, AreTheBoxesOfWhatCameWentOrMovedInTheOrder) {
   for (const auto& each : cases) {
     Damage damage;
     damage.output = kOutput;
-    AddChanges(kFrame, each.now, damage);
+    ChangeFinder().Find(kFrame, each.now, damage);
     const std::vector<SDL_Rect> damaged = damage.Take(std::nullopt);
     int expected = 0;
     for (const SDL_Rect& box : each.damaged) {
@@ -75,9 +75,10 @@ TEST(Changes, TellApartTheSameThingDrawnTwice) {
   damage.output = kOutput;
   const std::vector<Mark> twice = {At(1, 0, 0), At(7, 300, 300), At(2, 100, 100), At(7, 300, 300)};
   const std::vector<Mark> once = {At(1, 0, 0), At(7, 300, 300), At(2, 100, 100)};
-  AddChanges(twice, once, damage);
+  ChangeFinder changes;
+  changes.Find(twice, once, damage);
   EXPECT_EQ(PixelsOf(damage.Take(std::nullopt)), 400);
-  AddChanges(twice, twice, damage);
+  changes.Find(twice, twice, damage);
   EXPECT_TRUE(damage.IsEmpty());
 }
 

@@ -161,9 +161,11 @@ TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) { Romp("KOBALUNE_
 
 // With every frame drawn as a window draws it, texts are set and drawings made on the raster threads, large pictures
 // come into textures a band at a time, scenery is drawn in the cells that the view reaches and the scene on its way is
-// drawn ahead, all while the game goes on. KOBALUNE_SEED and KOBALUNE_LIVE_MINUTES make other and longer runs.
+// drawn ahead, all while the game goes on. Each frame that fills the screen is also painted afresh, and must be the
+// same as the frame painted only where it changed. KOBALUNE_SEED and KOBALUNE_LIVE_MINUTES make other and longer runs.
 TEST_P(Unbreakable, NorDoesOneThatSeesEveryFrame) {
   options.live = true;
+  options.check_repaints = 1;
   Romp("KOBALUNE_LIVE_MINUTES", 1);
 }
 

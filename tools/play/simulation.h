@@ -29,6 +29,9 @@ struct SimulationOptions {
   bool side_bars = true;
   // Whether every frame is drawn as a window draws it, rather than only when a picture is asked for.
   bool live = false;
+  // Every how many live frames that fill the whole screen one is also painted afresh and compared with the one
+  // painted in part, or 0 for none. A difference is a fault.
+  int check_repaints = 0;
 };
 
 // The host of a game that has no window. It draws when asked for a picture, or for a live frame.

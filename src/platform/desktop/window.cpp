@@ -93,6 +93,9 @@ std::optional<WindowEvent> Window::Translate(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Press(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+      painter.RepaintAll();
+      return std::nullopt;
     case SDL_WINDOWEVENT_MINIMIZED:
       return WindowEvent{Kind::Minimized, pointer};
     case SDL_WINDOWEVENT_RESTORED:

@@ -170,6 +170,23 @@ TEST_F(Map, NamesMissingMissionsAndRefusesOneCoinShort) {
   });
 }
 
+TEST_F(Map, TheVillasNameIsWrittenInBrownAndAnAreasInWhite) {
+  options.settings["COIN"] = 30000;
+  Play([](Player& player) {
+    OpenMap(player);
+    const auto name_tint = [] {
+      return FieldMap::Current()->area_prompt->Owner()->Get<SpriteRenderer>("banner/text_bg/text")->color;
+    };
+    for (const auto& [marker, tint] : {std::pair{"MapTown", Color()}, {"MapVilla", Color::Hex(0x635339)}}) {
+      player.TapButton(marker);
+      ASSERT_TRUE(FieldMap::Current()->area_prompt) << marker;
+      EXPECT_EQ(name_tint(), tint) << marker;
+      player.Back();
+      player.Wait(1);
+    }
+  });
+}
+
 TEST_F(Map, NothingCallsOffThePurchaseOfTheVillaAndSpareDogsMoveIn) {
   options.settings.merge(StoredValues{{"COIN", 30000}, {"WORKER_LEVEL_10", 1}, {"WORKER_ORDER_10", 1}});
   Play([](Player& player) {

@@ -91,32 +91,53 @@ TEST_F(BackKey, ClosesTheBonePanel) {
   });
 }
 
-// What is going by itself must not swallow the key meanwhile: the note that names what a locked button waits
-// for, whether it is still up or already going, and the statistics as they slide away. The key closes the
-// screen below them.
-TEST_F(BackKey, GetsPastWhatIsGoingAway) {
-  const List<List<std::string>> ways = {{"ButtonMap", "ButtonSettings"},
-                                        {"ButtonSettings", "ButtonMap"},
-                                        {"OpenStats", "wait", "back", "ButtonSettings"}};
+// The note that names what a locked button waits for keeps the key while it is up or going, though it goes only
+// by itself; then the key acts on what lies below again.
+TEST_F(BackKey, StaysWithTheNoteOfALockedButton) {
+  const List<List<std::string>> ways = {
+      {"ButtonMap"}, {"ButtonMap", "ButtonSettings"}, {"ButtonSettings", "ButtonMap"}};
   options.settings = TutorialDoneSave();
   Play([&](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     for (const List<std::string>& presses : ways) {
       SCOPED_TRACE(testing::PrintToString(presses));
       for (const std::string& press : presses) {
-        if (press == "wait") {
-          player.Wait(1);
-        } else {
-          press == "back" ? player.Back() : player.TapButton(press);
-          player.Step(2);
-        }
+        player.TapButton(press);
+        player.Step(2);
       }
-      ASSERT_TRUE(UIMission::IsOpen() || UIStats::IsOpen());
-      ASSERT_EQ(player.OpenScreen(), "Setting");
+      ASSERT_TRUE(UIMission::IsOpen());
+      const std::optional<std::string> screen = player.OpenScreen();
+      const int minimized = player.host.times_minimized;
       player.Back();
-      ASSERT_SOON(player, !player.OpenScreen(), 1);
-      ASSERT_SOON(player, !UIMission::IsOpen() && !UIStats::IsOpen(), 5);
+      player.Wait(0.5);
+      EXPECT_EQ(player.OpenScreen(), screen);
+      EXPECT_EQ(player.host.times_minimized, minimized);
+
+      ASSERT_SOON(player, !UIMission::IsOpen(), 6);
+      player.Back();
+      player.Wait(1);
+      EXPECT_FALSE(player.OpenScreen());
+      EXPECT_EQ(player.host.times_minimized, minimized + (screen ? 0 : 1));
     }
+  });
+}
+
+// Statistics that are sliding away must not swallow the key meanwhile: it closes the screen below them.
+TEST_F(BackKey, GetsPastTheStatisticsAsTheyGo) {
+  options.settings = TutorialDoneSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("OpenStats");
+    player.Wait(1);
+    player.Back();
+    player.Step(2);
+    player.TapButton("ButtonSettings");
+    player.Step(2);
+    ASSERT_TRUE(UIStats::IsOpen());
+    ASSERT_EQ(player.OpenScreen(), "Setting");
+    player.Back();
+    ASSERT_SOON(player, !player.OpenScreen(), 1);
+    ASSERT_SOON(player, !UIStats::IsOpen(), 5);
   });
 }
 

@@ -112,6 +112,22 @@ TEST_F(Online, TheFirstSpendMakesAnAccountUnderAFreeIdAndIsReported) {
               });
 }
 
+TEST_F(Online, AServiceThatTakesEveryIdIsAskedFiveTimesAndTheSpendKeepsWaiting) {
+  options.settings["PENDING_BONE"] = 3;
+  PlayAgainst(std::vector<Reply>(6, kKnownPlayer), [](Player& player, Server& server) {
+    std::set<std::string> ids;
+    for (const Json& request : server.requests) ids.insert(request.value("customId", ""));
+    EXPECT_EQ(ids.size(), 5);
+    EXPECT_EQ(server.requests.size(), 5);
+    EXPECT_FALSE(Data::GetCustomID());
+    EXPECT_EQ(player.GetInt("PENDING_BONE"), 3);
+    // The next check tries again, and finds the service gone.
+    ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::access, 31);
+    ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::stay, 5);
+    ExpectUnharmed(player);
+  });
+}
+
 TEST_F(Online, AGiftFollowsTheSpendAndIsAnnouncedAtTheNextScene) {
   GiveId();
   options.settings["PENDING_BONE"] = 1;
@@ -139,6 +155,8 @@ TEST_F(Online, NoBadAnswerChangesABalanceOrStopsPlay) {
       {gift + std::string(HttpClient::kLargestBody, ' ')},
       {R"({"result": {"virtualCurrency": "60", "boneValue": "10"}})"},
       {R"({"result": {"virtualCurrency": "4294967296", "boneValue": "empty"}})"},
+      {R"({"result": {"virtualCurrency": "-3", "boneValue": "empty"}})"},
+      {R"({"result": {"virtualCurrency": "60", "boneValue": "-5", "supportMessage": "Hi"}})"},
       {R"({"result": [60]})"},
       {.body = gift, .hang = true},
   };
@@ -148,6 +166,15 @@ TEST_F(Online, NoBadAnswerChangesABalanceOrStopsPlay) {
     PlayAgainst(
         {kKnownPlayer, reply}, [](Player& player, Server&) { ExpectUnharmed(player); }, reply.hang ? 1 : 60);
   }
+}
+
+TEST_F(Online, ABalanceBelowNoneIsNoAnswerToASpend) {
+  GiveId();
+  options.settings["PENDING_BONE"] = 3;
+  PlayAgainst({kKnownPlayer, {R"({"result": {"virtualCurrency": "-3"}})"}}, [](Player& player, Server& server) {
+    ASSERT_EQ(server.requests.size(), 2);
+    ExpectUnharmed(player);
+  });
 }
 
 TEST_F(Online, WithoutAServiceALoginFailsAndTheSpendKeepsWaiting) {

@@ -36,6 +36,22 @@ TEST_F(Bones, ThirtyTakeTheMainDogToLevelTwo) {
   });
 }
 
+// A balance below none, which only a faulty service could have left, would hide the bones that were earned.
+TEST_F(Bones, ASavedBalanceBelowNoneLoadsAsNoneAndTheEarnedOnesCanBeSpent) {
+  options.settings["BONE"] = 1;
+  options.settings["BUY_BONE"] = -3;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    EXPECT_EQ(player.GetInt("BUY_BONE"), 0);
+    player.Tap(UI::MainDog()->Owner());
+    player.Wait(1);
+    Press(player, "LevelBone");
+    Pay(player, "PlusBone", 1);
+    EXPECT_EQ(player.GetInt("BONE"), 0);
+    EXPECT_EQ(player.GetInt("WORKER_EXP_0"), 1);
+  });
+}
+
 TEST_F(Bones, FiftyOpenTheFirstDispenserAndOnlyOnePanelIsEverOpen) {
   options.settings["BONE"] = 51;
   Play([](Player& player) {

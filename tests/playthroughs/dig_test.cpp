@@ -1,5 +1,6 @@
 #include "game/data/data.h"
 #include "support/games.h"
+#include "support/log_capture.h"
 
 namespace kobalune {
 namespace {
@@ -35,7 +36,11 @@ TEST_F(DigPlay, TheGuidedDigAndAFreeOnePayBeforeTheBonesAreCollected) {
     EXPECT_EQ(player.GetInt("BONE"), 10);
     EXPECT_EQ(player.GetInt("COIN"), 30);
     ASSERT_SOON(player, player.FindButton("DigGetBone"), 15);
+    const Ref<Character> dog = Dig().main_dog;
     player.TapButton("DigGetBone");
+    // The dog walks off and is gone before the game starts again.
+    ASSERT_SOON(player, !dog || player.Scene() == "loading", 20);
+    EXPECT_EQ(player.Scene(), "dig");
     ASSERT_TRUE(WaitForScene(player, "dig", 10));
 
     Start(player);
@@ -47,10 +52,16 @@ TEST_F(DigPlay, TheGuidedDigAndAFreeOnePayBeforeTheBonesAreCollected) {
     EXPECT_EQ(Dig().remind_tap, 6);
     player.Back();
     EXPECT_EQ(player.host.times_minimized, 1);
+    {
+      LogCapture log;
+      player.Away(1);
+      EXPECT_THAT(log.Take(), testing::HasSubstr("[PAUSE]"));
+    }
     DigUp(player, DigType::None, 6);
     ASSERT_SOON(player, Dig().state == DigManager::State::Result, 15);
     EXPECT_EQ(player.GetInt("BONE"), 13);
     EXPECT_EQ(player.GetInt("COIN"), 30);
+    EXPECT_EQ(player.GetInt("INTERSTITIAL_COUNT"), -1);
     player.Back();
     ASSERT_TRUE(WaitForScene(player, "dig", 10));
     EXPECT_EQ(player.GetInt("BONE"), 13);

@@ -4,6 +4,7 @@
 #include "game/ui/help_manager.h"
 #include "game/ui/help_text.h"
 #include "game/ui/help_wall.h"
+#include "game/ui/ui_mission.h"
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
@@ -107,6 +108,32 @@ TEST_F(Help, TheTutorialShowsEachBalloonAndItsThreeWallsOnlyInJapanese) {
       EXPECT_EQ(player.FindButton("OpenHelpMain").has_value(), japanese);
     });
   }
+}
+
+// The walls of the bath and the bed leave the dog to be dragged there as bright as the furniture, in a hole of
+// its own that follows it while it is lifted.
+TEST_F(Help, TheWallsOfTheBathAndTheBedLightTheDogToBeDragged) {
+  options.settings = OpenedSave();
+  Play([](Player& player) {
+    for (const int lesson : {5, 6}) {
+      ASSERT_TRUE(Learn(player, kLessons[lesson]));
+      ASSERT_SOON(player, HelpWall::IsWallDisplay(), 20);
+      const Ref<Character> dog = Manager::instance->main_dog;
+      // The middle of the dog's face, with the wall and without it.
+      const auto face = [&] { return ShownAt(player, PixelOf(dog->Position() + Vec2(0, 0.18F))); };
+      const auto lit = [&] {
+        const Color walled = face();
+        HelpWall::instance->Owner()->SetActive(false);
+        const Color bare = face();
+        HelpWall::instance->Owner()->SetActive(true);
+        return LooksLike(walled, bare);
+      };
+      EXPECT_TRUE(lit()) << "lesson " << lesson;
+      PickUp(player, dog);
+      EXPECT_TRUE(lit()) << "lifted, lesson " << lesson;
+      player.Up();
+    }
+  });
 }
 
 TEST_F(Help, OnTheBarsAndTheWorkScreens) {
@@ -220,6 +247,19 @@ TEST_F(Help, AtTheVilla) {
     Press(player, "ButtonMap");
     Press(player, "OpenHelpMain");
     EXPECT_FALSE(HelpWall::IsWallDisplay());
+  });
+}
+
+TEST_F(Help, ANoteOfAMissingMissionTakesTheHelpWithItWhenItGoes) {
+  options.settings = TutorialDoneSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("ButtonShop");
+    ASSERT_EQ(UIMission::MissionType(), UIMission::Type::Condition);
+    Press(player, "OpenHelpMain");
+    EXPECT_THAT(Buttons(), testing::Not(IsEmpty()));
+    ASSERT_SOON(player, !UIMission::IsOpen(), 5);
+    EXPECT_THAT(Buttons(), IsEmpty());
   });
 }
 

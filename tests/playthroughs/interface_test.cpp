@@ -53,6 +53,32 @@ TEST_F(Interface, ALockedButtonShakesAndNamesItsMission) {
   });
 }
 
+TEST_F(Interface, APickedMissionSlidesItsLongWordsIntoViewAndBackWhenLetGo) {
+  options.settings = TutorialDoneSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("OpenMission");
+    player.Wait(1);
+    const Ref<Object> line = UIMission::instance->Owner()->Child("card/scroller/root/category_2/item_1");
+    const float rest = line->position.x;
+    // Words longer than any translation has, so that they run under the treasure box.
+    const Ref<SpriteRenderer> words = line->Get<SpriteRenderer>("text");
+    words->sprite = Sprite::Find("text:help_page_2");
+    const float overflow = words->sprite.Size().x + 0.06F - 0.9F;
+    ASSERT_GT(overflow, 0.1F);
+
+    player.Tap(line);
+    player.Wait(0.5);
+    EXPECT_LT(line->position.x, rest - 0.05F) << "it slides by a step every twentieth of a second";
+    EXPECT_GT(line->position.x, rest - overflow);
+    ASSERT_SOON(player, line->position.x <= rest - overflow, 5);
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(line->position.x, rest - overflow);
+    player.Tap(line);
+    EXPECT_EQ(line->position.x, rest);
+  });
+}
+
 TEST_F(Interface, ASaleCompletesAMissionWhosePadlocksOpenWhenTheirBarIsShown) {
   options.settings = TutorialDoneSave();
   options.settings["TOTAL_COIN"] = 99;
@@ -92,13 +118,13 @@ TEST_F(Interface, AClaimedRewardRaisesThePrice) {
     OpenMissionsAtTheirEnd(player);
     EXPECT_FALSE(player.FindPath("mission_pay_detail")) << "a drag that starts on a box is no tap";
 
-    player.TapPath("category_10/item_5/treasure_box");
+    player.TapPath("category_10/treasure_box_5");
     player.Wait(0.5);
     EXPECT_FALSE(player.FindButton("CloseMission"));
     player.Back();
     EXPECT_NE(player.GetInt("MISSION_PAY_9_4"), 1);
 
-    player.TapPath("category_10/item_3/treasure_box");
+    player.TapPath("category_10/treasure_box_3");
     EXPECT_EQ(player.GetInt("MISSION_PAY_9_2"), 1);
     EXPECT_FALSE(get_mark->IsActive());
     EXPECT_EQ(CustomerManager::SetCrepePrice(FoodType::STRAWBERRY, true), 11);

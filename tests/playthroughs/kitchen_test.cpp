@@ -312,6 +312,26 @@ TEST_F(Kitchen, ACookEatsACrepeThatThePlayerHasMadeNeedlessAndGoesOnToTheDrinks)
   });
 }
 
+TEST_F(Kitchen, ACookSentForACrepeThatNobodyWantsWaitsByThePlateForATaker) {
+  UnlockDispenser(options.settings, 0);
+  Order(0, FoodType::NONE, DrinkType::Cola);
+  HireFor(options.settings, 1, SkillType::COOKING, StaffState::COOKING);
+  Cook([](Player& player, FieldCooking& kitchen) {
+    ASSERT_SOON(player, !kitchen.workers.empty() && kitchen.workers[0].dog->node, 40);
+    const Ref<Character> cook = kitchen.workers[0].dog;
+    // The order as the scheduler gives it, had the customer not just changed its mind.
+    Wagon().plates[1].cook_crepe = {{}, CrepeState::COMPLETE, FoodType::STRAWBERRY};
+    kitchen.TakeCompleteCrepe(cook->id, 1);
+    player.Wait(2);
+    EXPECT_EQ(cook->Record().state, StaffState::GIFT_CREPE);
+    EXPECT_EQ(OnPlate(1), CrepeState::COMPLETE);
+
+    Data::instance->SetRequestFood(0, 0, FoodType::STRAWBERRY);
+    ASSERT_SOON(player, Coins() >= 10, 20);
+    EXPECT_EQ(OnPlate(1), CrepeState::NONE);
+  });
+}
+
 TEST_F(Kitchen, HalfAnOrderPaidInAnotherAreaShowsNoPaymentHere) {
   Order(0, FoodType::STRAWBERRY);
   Cook([](Player& player, FieldCooking& /*kitchen*/) {

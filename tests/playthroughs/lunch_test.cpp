@@ -2,6 +2,7 @@
 #include "game/scene/sound.h"
 #include "game/staff/parttime_manager.h"
 #include "game/staff/services.h"
+#include "support/log_capture.h"
 #include "support/staff.h"
 
 namespace kobalune {
@@ -99,8 +100,10 @@ TEST_F(Lunch, TheCourierWaitsForADogWhoHasGoneToBed) {
     MainDog()->Record().status[WorkerStatus::SLEEPLINESS] = 0;
     CarryDogTo(player, Manager::instance->required_bed->Owner()->position);
     ASSERT_EQ(MainDog()->state, CharacterState::Sleep);
+    LogCapture log;
     ASSERT_SOON(player, Services::CateringDriver()->state == CharacterState::CateringArrive, 20);
     EXPECT_EQ(MainDog()->state, CharacterState::Sleep);
+    EXPECT_THAT(log.Take(), testing::HasSubstr("warning: MainCharacter. busy"));
     ASSERT_SOON(player, MainDog()->Record().status[WorkerStatus::HUNGER] == 100, 90);
   });
 }

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/art/palette.h"
 #include "game/characters/character.h"
 #include "game/data/furniture_data.h"
 #include "game/furniture/paint_palettes.h"
@@ -87,6 +90,26 @@ TEST_F(Makeover, AShowerFromStorageGoesBackAtTheSpa) {
   });
 }
 
+// The set button of a piece that may not stand where it is held looks like every disabled button, not a paler live one.
+TEST_F(Makeover, TheSetButtonOfAPieceThatMayNotStandThereTurnsBiscuit) {
+  options.settings[StockKey(Chair, 4)] = 1;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    TakeFromStorage(player, Chair, 4);
+    const Ref<Object> set = FurnitureController::instance->Owner()->Child("panel/icon_set");
+    // On the face, clear of the tick in its middle.
+    const auto face = [&] { return ShownAt(player, player.PointOver(set) - Vec2(100, 0)); };
+    DragHeldTo(player, Manager::instance->required_bed->Owner()->position);
+    player.Wait(0.5);
+    EXPECT_TRUE(LooksLike(face(), *FindPaletteColor("biscuit")));
+    EXPECT_FALSE(player.Reach(set));
+    DragHeldTo(player, kOpenGround);
+    player.Wait(0.5);
+    EXPECT_TRUE(LooksLike(face(), *FindPaletteColor("mint")));
+    Press(player, "MakeoverSet");
+  });
+}
+
 TEST_F(Makeover, AnArrowStepsOnceOrRepeatsWhileHeld) {
   options.settings[StockKey(Chair, 4)] = 1;
   Play([](Player& player) {
@@ -132,6 +155,26 @@ TEST_F(Makeover, ASmallPieceStaysOnItsTable) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     EXPECT_EQ(Placed(Light, kCandle)->stay_spot->furniture, Placed(Table, 0));
+  });
+}
+
+TEST_F(Makeover, AtNightTheNetOnAPiecesSpotIsFaintButLessSoThanOnTheGround) {
+  StoreOneOfEverything();
+  options.clock = "2026-01-01T10:20:00";
+  options.settings["RUNNING_TIME"] = 1000;
+  options.settings[fmt::format("MISSION_ACHIEVEMENT_{}_2", ToInt(MissionCategory::Lifework))] = 1;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    TakeFromStorage(player, Table, 0);
+    DragHeldTo(player, kOpenGround);
+    Press(player, "MakeoverSet");
+    Press(player, "MakeoverFinished");
+    TakeFromStorage(player, Light, 4);
+    std::set<float> alphas;
+    for (const Ref<SpriteRenderer>& thread : Manager::instance->Owner()->Child("net")->Gather<SpriteRenderer>()) {
+      alphas.insert(thread->color.a);
+    }
+    EXPECT_TRUE(alphas.contains(0.25F) && alphas.contains(0.4F)) << testing::PrintToString(alphas);
   });
 }
 

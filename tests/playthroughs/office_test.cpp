@@ -6,6 +6,7 @@
 #include "game/staff/field_jobs_plus.h"
 #include "game/staff/field_main_change.h"
 #include "support/furnishing.h"
+#include "support/log_capture.h"
 #include "support/staff.h"
 
 namespace kobalune {
@@ -278,6 +279,16 @@ TEST_F(Office, WithEveryRoomFullAHireGoesToTheVilla) {
     const int id = Hire(player);
     EXPECT_THAT(Visitors(), ElementsAre(id));
     ExpectEachDogInOnePlace();
+  });
+}
+
+TEST_F(Office, TheDogThatANewcomerPushesOffTheStandIsLogged) {
+  AddStaff(options.settings, 0, {1, 2});
+  Visit([](Player& player) {
+    PutOnStand(player, 1);
+    LogCapture log;
+    Carry(player, FieldJobs::Current()->main_change, 2, kStand);
+    EXPECT_THAT(log.Take(), testing::HasSubstr("character::1"));
   });
 }
 

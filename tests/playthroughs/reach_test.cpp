@@ -17,8 +17,6 @@ const std::set<std::string> kUnreachable = {
     "WatchDeliveryVideo", "ShowDeliveryVideo", "MainChangeMovie", "PuzzleCoinDouble", "PuzzleWaitMovie",
     "DigVideoDouble", "DigVideoShort", "CoinPresentOK", "CoinPresentCancel", "RewardCancel", "Recommend",
     "SkillCooking", "SkillFlyer", "SkillHarvest", "StatusFridge",
-    // The game shows no adverts, so it asks for no consent to them.
-    "Gdpr",
     // The makeover panel keeps its paint button hidden, so the painting mode has no way in.
     "RunPaint", "PaintSet", "PaintReset", "PaintSelectPalette", "PaintSelectWagon", "PaintFinished",
     // The settings show the developer panel's button only when their content is changed to.

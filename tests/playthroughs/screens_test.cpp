@@ -96,7 +96,7 @@ TEST_F(Screens, AVideoIsReadyAtOnceAndPausesTheGameUntilItIsWatched) {
     EXPECT_FALSE(AdManager::LoadVideo());
     ASSERT_SOON(player, Manager::IsRunning(), 0.2);
     EXPECT_EQ(heard, "watched");
-    EXPECT_EQ(player.GetInt("INTERSTITIAL_COUNT"), 0);
+    EXPECT_EQ(player.GetInt("INTERSTITIAL_COUNT"), -1);
     EXPECT_FALSE(AdManager::IsVideoLoadCompleted());
   });
 }

@@ -70,7 +70,26 @@ TEST_F(Settings, OnlyAWebAddressIsOpened) {
     for (const char* button : {"ButtonSettings", "SettingSocial", "SettingMyGames", "PrivacyPolicy"})
       Press(player, button);
     EXPECT_THAT(player.host.opened_addresses, testing::ElementsAre("https://social.example"));
+    EXPECT_FALSE(player.FindButton("Gdpr")) << "outside the EEA";
     EXPECT_FALSE(player.FindButton("Debug"));
+  });
+}
+
+// Where the law asks for consent to adverts, the consent button stands in place of the privacy policy's. The host
+// answers the form with a message, and may send one about banners too, which the game never shows.
+TEST_F(Settings, InsideTheEEATheConsentButtonShowsInstead) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.host.in_eea = true;
+    Press(player, "ButtonSettings");
+    EXPECT_FALSE(player.FindButton("PrivacyPolicy"));
+    const int beeps = player.speaker.TimesStarted(Sound::GetSe(SeType::Beep));
+    Press(player, "Gdpr");
+    EXPECT_EQ(player.speaker.TimesStarted(Sound::GetSe(SeType::Beep)), beeps);
+    EXPECT_THAT(player.host.opened_addresses, testing::IsEmpty());
+    for (const char* message : {"changedConsentState", "bannerAdSizeHeight"}) PostMessage("AdManager", message);
+    player.Wait(1);
+    EXPECT_EQ(player.OpenScreen(), "Setting");
   });
 }
 

@@ -1,11 +1,15 @@
+#include "engine/art/strings.h"
 #include "game/characters/character.h"
+#include "game/data/language.h"
 #include "game/data/price.h"
 #include "game/kitchen/shop_shelves.h"
 #include "game/scene/custom_text.h"
 #include "game/scene/route_node.h"
+#include "game/services/ad_manager.h"
 #include "game/staff/services.h"
 #include "game/ui/tutorial.h"
 #include "support/furnishing.h"
+#include "support/log_capture.h"
 #include "support/playthrough.h"
 #include "support/stand.h"
 
@@ -148,6 +152,28 @@ TEST_F(Shopping, APurchaseIsRefusedWithoutCoinsOrRoom) {
   });
 }
 
+TEST_F(Shopping, TheBackKeyClosesTheSaleDialogAndTheNoticeOneAPress) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "ButtonShop");
+    player.TapPath("offer_0/");
+    player.Wait(1);
+    player.Back();
+    player.Wait(1);
+    EXPECT_FALSE(player.FindButton("FixSales"));
+    ASSERT_EQ(player.OpenScreen(), "Shop");
+
+    player.TapPath("offer_0/");
+    Press(player, "FixSales");
+    ASSERT_SOON(player, player.FindButton("CloseDeliveryVideo"), 3);
+    player.Back();
+    player.Wait(1);
+    EXPECT_FALSE(player.FindButton("CloseDeliveryVideo"));
+    EXPECT_FALSE(player.FindPath("offer_0/")) << "sold out";
+    EXPECT_EQ(player.OpenScreen(), "Shop");
+  });
+}
+
 TEST_F(Shopping, BoxesWaitUntilTheStorageHasRoom) {
   OrderChairs(3);
   options.settings[StockKey(FurnitureType::Table, 0)] = 99;
@@ -207,6 +233,49 @@ TEST_F(Shopping, OffersChangeAfterHalfAnHourOrAVideo) {
     Press(player, "ShopReplacementVidoe");
     ASSERT_SOON(player, shop.products != stale.products, 5);
     EXPECT_TRUE(reopen_after(1800));
+  });
+}
+
+// The words of a picture of text, which falls back on English where its language has none of its own.
+std::string WordsOf(const Sprite& picture) {
+  const std::string_view name = std::string_view(picture.Name()).substr(std::string_view("text:").size());
+  const size_t at = name.find('@');
+  if (at == std::string_view::npos) return Strings::Get(name);
+  return Strings::Get(name.substr(0, at), name.substr(at + 1));
+}
+
+// The timer's caption is not translated: Japanese and Chinese have their own, every other language shows English.
+TEST_F(Shopping, TheTimersCaptionIsJapaneseChineseOrEnglish) {
+  for (const Language language : EnumValues<Language>()) {
+    SCOPED_TRACE(EnumName(language));
+    options.settings["LANG"] = ToInt(language);
+    Play([language](Player& player) {
+      ASSERT_TRUE(WaitForWagon(player));
+      Press(player, "ButtonShop");
+      const Ref<SpriteRenderer> caption = UI::GetField()->Owner()->Get<SpriteRenderer>("Frame/timer_area/tips");
+      EXPECT_TRUE(caption->IsAwake());
+      const std::string expected = language == Language::Ja      ? "商品入れ替えまで"
+                                   : language == Language::Zh_cn ? "商品更换仍需等候"
+                                   : language == Language::Zh_tw ? "商品更換仍需等候"
+                                                                 : "Until product replacement";
+      EXPECT_EQ(WordsOf(caption->sprite), expected);
+    });
+  }
+}
+
+TEST_F(Shopping, BothOutcomesOfAReplacementVideoAreLogged) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "ButtonShop");
+    for (const auto& [answer, line] : {std::pair{"videoAdFailedToPlay", "Shop : FailedReplacementVideo"},
+                                       {"videoAdPlayed", "Shop : CompletedReplacementVideo"}}) {
+      LogCapture log;
+      player.TapButton("ShopReplacementVidoe");
+      Object::FindNamed(AdManager::kObjectName)->Send({answer});
+      player.Step();
+      EXPECT_THAT(log.Take(), testing::HasSubstr(line));
+      player.Wait(1);
+    }
   });
 }
 

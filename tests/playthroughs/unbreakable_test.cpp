@@ -97,7 +97,8 @@ void GetToRest(Player& player, RandomSource& whims) {
   if (!IsAtRest(player)) player.TapPath("a way out");
 }
 
-bool IsPopupUp() { return UIMission::IsOccupying() || UIStats::IsOccupying(); }
+// Any mission display keeps the back key, even a note that only goes by itself.
+bool IsPopupUp() { return UIMission::IsOpen() || UIStats::IsOccupying(); }
 
 bool OpensSettings(Player& player) {
   player.TapButton("ButtonSettings");
@@ -160,13 +161,37 @@ TEST_P(Unbreakable, AMonkeyNeitherBreaksTheGameNorGetsItStuck) { Romp("KOBALUNE_
 
 // With every frame drawn as a window draws it, texts are set and drawings made on the raster threads, large pictures
 // come into textures a band at a time, scenery is drawn in the cells that the view reaches and the scene on its way is
-// drawn ahead, all while the game goes on. KOBALUNE_SEED and KOBALUNE_LIVE_MINUTES make other and longer runs.
+// drawn ahead, all while the game goes on. Each frame that fills the screen is also painted afresh, and must be the
+// same as the frame painted only where it changed. KOBALUNE_SEED and KOBALUNE_LIVE_MINUTES make other and longer runs.
 TEST_P(Unbreakable, NorDoesOneThatSeesEveryFrame) {
   options.live = true;
+  options.check_repaints = 1;
   Romp("KOBALUNE_LIVE_MINUTES", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Unbreakable, kStandings, [](const auto& each) { return each.param.name; });
+
+using CrookedStaff = Playthrough;
+
+// A save that an older game or an interrupted one could leave, with each dog crooked in its own way.
+TEST_F(CrookedStaff, IsStraightenedAtLoadSoThatEachDogIsInOnePlace) {
+  options.settings = MiddleSave();
+  options.settings["VILLA_REG"] = 1;
+  // Dog 1 is on two wagons, and so is dog 4, which has been sent away; the main dog is on one too.
+  AddStaff(options.settings, 0, {1, 2, 4});
+  AddStaff(options.settings, 1, {1, 4, 0, 7});
+  options.settings["WORKER_PLACE_4"] = -1;
+  // Dog 3 works at a wagon that is not open, and dog 5 is on holiday but not on the guest list.
+  AddStaff(options.settings, 2, {3, 5});
+  options.settings["WAGON_REG_2"] = 0;
+  options.settings["WORKER_PLACE_5"] = 1;
+  // Dog 7 works and is on the guest list.
+  options.settings["VILLA_VISIT_0"] = 7;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    ExpectEachDogInOnePlace();
+  });
+}
 
 // What the killed game had committed last, read from a copy of the file and its log.
 StoredValues LastFlush(const std::filesystem::path& folder) {
@@ -235,6 +260,22 @@ TEST_P(SpoiltKeys, NeverCrashOrHangTheGame) {
       player.Monkey(Effort("KOBALUNE_SECONDS", 10));
       return true;
     })) << key;
+  }
+}
+
+// The villa's area beside a place that is missing or spoilt, which reads as a wagon's, starts at the countryside's.
+TEST_P(SpoiltKeys, NorDoesTheVillasAreaBesideAPlaceThatIsNoPlace) {
+  for (const bool spoilt : {false, true}) {
+    SimulationOptions options{.settings = MiddleSave()};
+    options.settings["MAIN_AREA"] = -1;
+    if (spoilt) options.settings["MAIN_PLACE"] = GetParam();
+    EXPECT_TRUE(RunInOwnProcess([&options] {
+      Player player(options);
+      RandomSource whims(options.seed);
+      if (!WaitForWagon(player) || player.Scene() != "wagon_0") return false;
+      ExpectNotStuck(player, whims);
+      return !testing::Test::HasFailure();
+    })) << (spoilt ? "spoilt" : "missing");
   }
 }
 

@@ -1,7 +1,9 @@
+#include "engine/art/palette.h"
 #include "game/characters/clothes.h"
 #include "game/furniture/villa_manager.h"
 #include "game/scene/sound.h"
 #include "game/scene/territory.h"
+#include "game/staff/bone_plus.h"
 #include "game/staff/item.h"
 #include "game/staff/services.h"
 #include "game/ui/ui_mission.h"
@@ -56,6 +58,22 @@ TEST_F(Villa, GreyPadlocksOnlyNameTheirPriceAndAllHideUnderScreens) {
   });
 }
 
+// A padlock lies on its pile: a dog that stands in front of the pile hides it, and it never covers the dog's face.
+TEST_F(Villa, ADogInFrontOfAPadlockedPileHidesThePadlock) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Object> padlock = Manager::instance->Owner()->Child("garbage_0/lock/face");
+    // A figure's face is this far above its feet.
+    constexpr float kFaceHeight = 0.18F;
+    const Vec2 face = padlock->WorldPosition() - Vec2(0, kFaceHeight);
+    // Beside the padlock mark in the middle of the button.
+    const auto shown = [&] { return ShownAt(player, player.PointOver(padlock) + Vec2(-30, 0)); };
+    EXPECT_TRUE(LooksLike(shown(), *FindPaletteColor("peach")));
+    CarryDogTo(player, Manager::instance->Owner()->ToLocal(face));
+    EXPECT_FALSE(LooksLike(shown(), *FindPaletteColor("peach")));
+  });
+}
+
 TEST_F(Villa, BonesOpenEachSpaceUpToThePool) {
   constexpr Vec2 kSpots[] = {{0.42F, 1.05F},  {0, 1.05F},     {-0.5F, 1}, {-0.5F, 0.5F},
                              {-0.5F, -0.05F}, {0.4F, -0.17F}, kOnTerrace, kInPool};
@@ -82,6 +100,16 @@ TEST_F(Villa, BonesOpenEachSpaceUpToThePool) {
     EXPECT_FALSE(player.FindButton("LockVillaSpace"));
     EXPECT_TRUE(MainDog()->HasItem(ItemType::SwimmingWater));
     EXPECT_EQ(player.GetInt("BONE"), 0);
+  });
+}
+
+TEST_F(Villa, ASpacesBonePanelHasNoPadlock) {
+  options.settings["BONE"] = 5;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "LockVillaSpace", LockOf(0));
+    ASSERT_TRUE(BonePlus::IsDisplay());
+    EXPECT_FALSE(BonePlus::instance->Owner()->Child("level_area/lock")->IsSelfActive());
   });
 }
 
@@ -141,7 +169,7 @@ TEST_F(Villa, TheDogOnTheRewardNoteHoldsItsGlass) {
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
     OpenMissionsAtTheirEnd(player);
-    player.TapPath("category_10/item_3/treasure_box");
+    player.TapPath("category_10/treasure_box_3");
     const auto props = [] { return UIMission::instance->Owner()->Gather<Item>(); };
     ASSERT_SOON(player, !props().empty(), 3);
     const Ref<Item> glass = props().front();
@@ -191,6 +219,16 @@ TEST_F(Villa, ADogGoesOnHolidayAndComesBack) {
     ASSERT_TRUE(WaitForWagon(player));
     ASSERT_SOON(player, Data::instance->worker[kGuest].state != StaffState::NONE, 30);
     EXPECT_EQ(player.GetInt("WORKER_PLACE_3"), 0);
+  });
+}
+
+// Only the wagons count the time played, which some rules of the day wait for.
+TEST_F(Villa, PlayTimeStandsStillThere) {
+  options.settings["RUNNING_TIME"] = 200;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.Wait(30);
+    EXPECT_EQ(player.GetInt("RUNNING_TIME"), 200);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/assets.h"
 #include "engine/core/fault.h"
 #include "platform/system/machine.h"
+#include "support/one_process_each.h"
 #include "support/playthrough.h"
 
 namespace kobalune {
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   kobalune::Machine::LocateContent();
   kobalune::Assets::AddFolder(kobalune::Machine::ProgramFolder() / "fixtures");
-  testing::UnitTest::GetInstance()->listeners().Append(new kobalune::FaultWatch);
-  testing::UnitTest::GetInstance()->listeners().Append(new kobalune::NoteRuns);
-  return RUN_ALL_TESTS();
+  return kobalune::RunTestsOneProcessEach([] {
+    testing::UnitTest::GetInstance()->listeners().Append(new kobalune::FaultWatch);
+    testing::UnitTest::GetInstance()->listeners().Append(new kobalune::NoteRuns);
+  });
 }

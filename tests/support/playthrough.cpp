@@ -27,6 +27,17 @@ void NoteWhatWasDone(const Player& player) {
   for (const std::string& screen : player.screens) notes << "screen " << screen << "\n";
 }
 
+// KOBALUNE_CHECK_REPAINTS=N draws every frame as a window does, and paints every Nth whole frame afresh as well, to
+// check it against the frame painted only where it changed.
+SimulationOptions OptionsFor(const std::filesystem::path& folder, uint64_t seed) {
+  SimulationOptions options{.data_dir = folder, .seed = seed};
+  if (const char* every = std::getenv("KOBALUNE_CHECK_REPAINTS")) {
+    options.live = true;
+    options.check_repaints = std::atoi(every);
+  }
+  return options;
+}
+
 }  // namespace
 
 std::filesystem::path PressRecords() {
@@ -41,7 +52,7 @@ std::filesystem::path PressRecordOf(const testing::TestInfo& test) {
   return PressRecords() / name;
 }
 
-Playthrough::Playthrough() { options.data_dir = folder.path; }
+Playthrough::Playthrough() : options(OptionsFor(folder.path, 1)) {}
 
 void Playthrough::Play(const std::function<void(Player&)>& script) {
   const bool passed = RunInOwnProcess([&] {
@@ -63,7 +74,7 @@ void Playthrough::Play(const std::function<void(Player&)>& script) {
 
 void Playthrough::StartAfresh(uint64_t seed) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove_all(entry);
-  options = SimulationOptions{.data_dir = folder.path, .seed = seed};
+  options = OptionsFor(folder.path, seed);
 }
 
 }  // namespace kobalune

@@ -75,7 +75,8 @@ double ResidentMegabytes() {
   return resident * getpagesize() / (1024 * 1024);
 }
 
-// The two take turns, so that both meet the same load on the machine.
+// The two take turns, so that both meet the same load on the machine. The game's frame is painted whole each time,
+// as a frame in which everything moved would be, since the bare loop draws all of its quads.
 Figures CompareDrawing() {
   constexpr int kFrames = 100;
   const HiddenWindow window(Screen::Size());
@@ -87,7 +88,10 @@ Figures CompareDrawing() {
   double whole = 0;
   double bare = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
-    whole += MillisecondsToDraw(renderer, [&] { painter.Paint(Haste::Live); });
+    whole += MillisecondsToDraw(renderer, [&] {
+      painter.RepaintAll();
+      painter.Paint(Haste::Live);
+    });
     bare += MillisecondsToDraw(renderer, [&] {
       SDL_RenderClear(renderer);
       for (const QuadBatch& quads : passes) quads.Draw(renderer);

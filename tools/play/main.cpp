@@ -40,6 +40,8 @@ int Main(int argc, char** argv) {
   app.add_option("--locale", options.locale, "The system's language")->capture_default_str();
   app.add_option("--set", assignments, "Stores KEY=VALUE before the game starts");
   app.add_flag("--live", options.live, "Draws every frame as a window does");
+  app.add_option("--check-repaints", options.check_repaints,
+                 "With --live, paints every Nth whole frame afresh too, and fails on any pixel that differs");
   app.add_flag("--verbose", verbose, "Logs what the game does");
   CLI11_PARSE(app, argc, argv);
 

@@ -31,7 +31,9 @@ Addresses AddressesInContent() {
 }  // namespace
 
 SimulatedHost::SimulatedHost(const SimulationOptions& options)
-    : locale(options.locale), folder(options.data_dir), screen(std::make_unique<Offscreen>(options.size)) {}
+    : locale(options.locale),
+      folder(options.data_dir),
+      screen(std::make_unique<Offscreen>(options.size, options.check_repaints)) {}
 
 SimulatedHost::~SimulatedHost() = default;
 

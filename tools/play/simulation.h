@@ -29,6 +29,9 @@ struct SimulationOptions {
   bool side_bars = true;
   // Whether every frame is drawn as a window draws it, rather than only when a picture is asked for.
   bool live = false;
+  // Every how many live frames that fill the whole screen one is also painted afresh and compared with the one
+  // painted in part, or 0 for none. A difference is a fault.
+  int check_repaints = 0;
 };
 
 // The host of a game that has no window. It draws when asked for a picture, or for a live frame.
@@ -38,6 +41,7 @@ class SimulatedHost final : public Host {
   ~SimulatedHost() override;
 
   std::string Version() const override;
+  bool IsInEEA() const override { return in_eea; }
   std::string Locale() const override { return locale; }
   std::string DataFolder() const override { return folder; }
   void Minimize() override { ++times_minimized; }
@@ -50,6 +54,8 @@ class SimulatedHost final : public Host {
   void ShowFrame(bool whole);
 
   int times_minimized = 0;
+  // A test may place the player inside the European Economic Area.
+  bool in_eea = false;
   std::vector<std::string> opened_addresses;
   // Each a message and a picture's file.
   std::vector<std::pair<std::string, std::string>> shares;

@@ -37,6 +37,8 @@ struct TextMetrics {
   // In art units, without the outline.
   Vec2 size;
   int missing_glyphs = 0;
+  // Lines that wrap between two letters, rather than at a space, a mark or a written break.
+  int breaks_in_words = 0;
   // Whether the text passes its box even at the smallest size that can still be read.
   bool overflows = false;
 };

@@ -23,6 +23,8 @@ class Host {
   virtual ~Host() = default;
 
   virtual std::string Version() const = 0;
+  // Whether the user is in the European Economic Area, where adverts need the user's consent.
+  virtual bool IsInEEA() const = 0;
   // The user's language, such as "ja_JP".
   virtual std::string Locale() const = 0;
   // The folder of the save and the screenshot.

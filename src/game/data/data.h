@@ -84,7 +84,6 @@ class Data {
   Language lang = Language::En;
   float bgm_volume = 1;
   float se_volume = 1;
-  int interstitial_count = 0;  // kept, though nothing reads it back
   float main_camera_size = 0;
   bool level_up = false;  // the last answer of `IsWorkerLevelUp`
 
@@ -149,9 +148,6 @@ class Data {
   void SetReview();
   void SetHelpAnim(int on_off);
   void SetNewFlag(int on_off);
-  // Counts up with each finished mini-game, and starts again when a rewarded video has been watched to its end.
-  void InterstitialCount(int add_count);
-  void InterstitialCountReset();
   // Notes the time of leaving, and tells the seconds since then: negative when the clock was set back.
   static void SetSystemTime();
   static int GetSystemDiffTime();

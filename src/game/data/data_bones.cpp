@@ -10,6 +10,7 @@ void Data::LoadBones() {
   if (bone < 0) Stored(BONE).Put(bone, 0);
   total_bone = Stored(TOTAL_BONE).Int(0);
   buy_bone = Stored(BUY_BONE).Int(0);
+  if (buy_bone < 0) Stored(BUY_BONE).Put(buy_bone, 0);
   pending_bone = Stored(PENDING_BONE).Int(0);
   onsen_bone = Stored(ONSEN_BONE).Int(0);
   onsen_release = Stored(OPEN_ONSEN).Int(NO);

@@ -49,6 +49,8 @@ void Data::LoadPlayer() {
   main_id = Stored(MAIN_ID).IndexBelow(WORKER_MAX);
   main_place = static_cast<Place>(Stored(MAIN_PLACE).Between(0, ToInt(Place::VILLA_AREA), 0));
   main_area = Stored(MAIN_AREA).IndexBelow(Area::MAX, Area::COUNTRYSIDE);
+  // The villa's area -1 beside a wagon, as a spoilt place leaves it, would send the start to no scene at all.
+  if (main_place == Place::WORK_AREA && main_area == Area::NONE) main_area = Area::COUNTRYSIDE;
 
   const Stored language(LANG);
   lang = language.Member(Language::None);
@@ -77,10 +79,6 @@ void Data::SetDressUpWorker() { Stored(DRESS_UP_WORKER).Put(dress_up, YES); }
 void Data::SetReview() { Stored(REVIEW).Put(review, YES); }
 void Data::SetHelpAnim(int on_off) { Stored(HELP_ANIM).Put(help_anim, on_off); }
 void Data::SetNewFlag(int on_off) { Stored(NEW_CHARACTER).Put(purchase_new, on_off); }
-void Data::InterstitialCount(int add_count) {
-  Stored(INTERSTITIAL_COUNT).Put(interstitial_count, AddUpTo(interstitial_count, add_count));
-}
-void Data::InterstitialCountReset() { Stored(INTERSTITIAL_COUNT).Put(interstitial_count, 0); }
 
 void Data::SetSystemTime() { Stored(PREV_SYSTEM_TIME).WriteTime(SecondsNow()); }
 

@@ -39,25 +39,48 @@ bool CountPurchases(Data& data) {
   return furniture || clothes;
 }
 
-// Dogs that are at work but on no wagon's list go to the villa, or to the spare room.
-void SendHomeUnlistedDogs(Data& data) {
-  const Place home = data.villa_data.reg == Data::ON ? Place::VILLA_AREA : Place::NONE;
-  for (int id = 0; id < Data::WORKER_MAX; ++id) {
-    if (id != data.main_id && data.worker[id].place == Place::WORK_AREA && !data.IsStayWorkArea(id))
-      data.SetWorkPlace(id, home);
+int FirstOpenWagonOf(const Data& data, int id) {
+  for (int area = 0; area < Area::MAX; ++area) {
+    if (data.store_data[area].reg == Data::ON && data.store_data[area].visit_parttimer.Contains(id)) return area;
+  }
+  return Area::NONE;
+}
+
+// Takes the dog off the staff list of every wagon but `kept`.
+void KeepOnWagonOnly(Data& data, int id, int kept) {
+  for (int area = 0; area < Area::MAX; ++area) {
+    List<int>& staff = data.store_data[area].visit_parttimer;
+    if (area == kept || !staff.Contains(id)) continue;
+    staff.RemoveIf([id](int listed) { return listed == id; });
+    std::sort(staff.begin(), staff.end());
+    data.WriteParttimers(area);
   }
 }
 
-void UnlistUnplacedDogs(Data& data) {
+void KeepOnGuestList(Data& data, int id, bool guest) {
+  const List<int>& guests = data.villa_data.visit_list;
+  const auto times = std::count(guests.begin(), guests.end(), id);
+  if (times == (guest ? 1 : 0)) return;
+  while (guests.Contains(id)) data.RemoveVillaVisitList(id);
+  if (guest) data.AddVillaVisitList(id);
+}
+
+// Each hired dog ends up in one place: at work on one open wagon, on holiday at the villa (keeping at most one
+// wagon to come back to) or in the spare room. A dog at work on no open wagon goes on holiday, or to the spare room
+// while there is no villa. The main dog is on no list.
+void PlaceEachDogOnce(Data& data) {
+  const bool villa = data.villa_data.reg == Data::ON;
   for (int id = 0; id < Data::WORKER_MAX; ++id) {
-    if (id == data.main_id || data.worker[id].level == -1 || data.worker[id].place != Place::NONE) continue;
-    for (int area = 0; area < Area::MAX; ++area) {
-      List<int>& staff = data.store_data[area].visit_parttimer;
-      if (!staff.Remove(id)) continue;
-      std::sort(staff.begin(), staff.end());
-      data.WriteParttimers(area);
-      break;
-    }
+    if (data.worker[id].level == -1) continue;
+    const bool main = id == data.main_id;
+    const int wagon = main ? Area::NONE : FirstOpenWagonOf(data, id);
+    const Place place = data.worker[id].place;
+    if (!main && place == Place::WORK_AREA && wagon == Area::NONE)
+      data.SetWorkPlace(id, villa ? Place::VILLA_AREA : Place::NONE);
+    if (!main && place == Place::VILLA_AREA && !villa)
+      data.SetWorkPlace(id, wagon != Area::NONE ? Place::WORK_AREA : Place::NONE);
+    KeepOnWagonOnly(data, id, data.worker[id].place != Place::NONE ? wagon : Area::NONE);
+    KeepOnGuestList(data, id, !main && data.worker[id].place == Place::VILLA_AREA);
   }
 }
 
@@ -131,8 +154,7 @@ void AchieveCountedMissions(Data& data) {
 // Mends what an interrupted or older save can hold.
 void Data::AdjustData() {
   bool changed = CountPurchases(*this);
-  SendHomeUnlistedDogs(*this);
-  UnlistUnplacedDogs(*this);
+  PlaceEachDogOnce(*this);
   changed |= GiveHiringOrders(*this);
   for (int area = 0; area < Area::MAX; ++area) changed |= MatchPlatesToCustomers(*this, area);
   AchieveCountedMissions(*this);

@@ -69,6 +69,8 @@ struct DrinkData : KitchenTimer {
   DrinkData(int machine_area, int machine);
 
   static constexpr DrinkType GetDrinkType(int area, int id) { return static_cast<DrinkType>(area * Max + id); }
+  // The area whose wagon pours it.
+  static constexpr int GetArea(DrinkType type) { return static_cast<int>(type) / Max; }
 
   void SetState(DrinkState new_state) { state = new_state; }
   int BoneMax() const;

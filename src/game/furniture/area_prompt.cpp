@@ -20,6 +20,9 @@ constexpr float kBannerMargin = 0.14F;
 constexpr float kBalloonX = -0.15F;
 // The help page whose caption is the villa's name.
 constexpr int kVillaPage = 8;
+// The villa's name is written in brown, an area's in white.
+constexpr Color kVillaNameTint = Color::Hex(0x635339);
+constexpr Color kAreaNameTint{};
 
 }  // namespace
 
@@ -62,8 +65,10 @@ void AreaPrompt::ShowBanner() {
   const Language lang = Data::instance->Lang();
   const auto banner = Owner()->Get<SpriteRenderer>("banner/text_bg");
   const auto name = banner->Owner()->Get<SpriteRenderer>("text");
-  name->sprite = place == Area::NONE ? SpriteCommon::GetHelpText(lang, kVillaPage)
-                                     : SpriteCommon::GetMissionItemText(lang, MissionCategory::Store, place - 1);
+  const bool villa = place == Area::NONE;
+  name->sprite = villa ? SpriteCommon::GetHelpText(lang, kVillaPage)
+                       : SpriteCommon::GetMissionItemText(lang, MissionCategory::Store, place - 1);
+  name->color = villa ? kVillaNameTint : kAreaNameTint;
   banner->size.x = name->sprite.Size().x + kBannerMargin;
   banner->Owner()->position.x = -banner->size.x / 2;
   name->Owner()->position.x = banner->size.x / 2 - name->Owner()->ToLocal(name->WorldBounds().Center()).x;

@@ -8,6 +8,7 @@
 #include "game/scene/sound.h"
 #include "game/services/link_event.h"
 #include "game/services/web_mediator.h"
+#include "game/staff/bone_plus.h"
 #include "game/ui/button_handlers.h"
 #include "game/ui/debug_panel.h"
 #include "game/ui/ui.h"
@@ -30,6 +31,7 @@ bool PushedSettingLanguage(Ref<ButtonObject> button) {
 
 void CloseList() {
   if (const Ref<FieldSettings> settings = FieldSettings::Current()) settings->PushedClosed();
+  BonePlus::UpdataBoneStock();
 }
 
 void OpenDebugPanel() {
@@ -41,6 +43,7 @@ const ButtonHandlers kHandlers = {
     {ButtonType::SettingDetailClose, ActOnce<CloseList>},
     {ButtonType::SettingSocial, ActOnce<LinkEvent::GoToSns>},
     {ButtonType::SettingMyGames, ActOnce<LinkEvent::GoTodApps>},
+    {ButtonType::Gdpr, ActOnce<WebMediator::SetConsentForm>},
     {ButtonType::PrivacyPolicy, ActOnce<LinkEvent::GoToPrivacyPolicy>},
     {ButtonType::Debug, ActOnce<OpenDebugPanel>},
 };
@@ -54,6 +57,8 @@ Ref<FieldSettings> FieldSettings::Current() { return UI::GetField().As<FieldSett
 void FieldSettings::Declare(Fields& fields) {
   Field::Declare(fields);
   fields("language_button", language_button);
+  fields("gdpr_button", gdpr_button);
+  fields("policy_button", policy_button);
   fields("version", version);
   fields("custom", custom);
 }
@@ -71,6 +76,9 @@ void FieldSettings::Init(Ref<Manager> host) {
 void FieldSettings::Post() {
   for (const Ref<ButtonObject>& button : Owner()->Gather<ButtonObject>()) button->Init();
   language_button->SetMarkSprite(SpriteCommon::GetLanguageText(data->lang));
+  const bool in_eea = WebMediator::IsEEA();
+  gdpr_button->Owner()->SetActive(in_eea);
+  policy_button->Owner()->SetActive(!in_eea);
   SetButtonsEnabled(false);
 }
 

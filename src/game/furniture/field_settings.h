@@ -29,6 +29,9 @@ class FieldSettings : public Field {
   void SetButtonsEnabled(bool touchable);
 
   Ref<ButtonObject> language_button;
+  // One of the two shows: the consent to adverts where the law asks for it, else the privacy policy.
+  Ref<ButtonObject> gdpr_button;
+  Ref<ButtonObject> policy_button;
   Ref<CustomText> version;
   Ref<CustomText> custom;
   // The open list of languages.

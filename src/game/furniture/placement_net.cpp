@@ -18,6 +18,7 @@ constexpr float kThinnest = 0.005F;
 constexpr Color kVeil = Color::Hex(0x94D2F4, 0.26F);
 constexpr float kBrightAlpha = 0.65F;
 constexpr float kFaintAlpha = 0.25F;
+constexpr float kFaintSpotAlpha = 0.4F;
 
 Box BoxOf(const Corner& corner) { return {{corner.left, corner.bottom}, {corner.right, corner.top}}; }
 
@@ -62,7 +63,8 @@ List<float> ThreadsBetween(float from, float to) {
 Ref<PlacementNet> PlacementNet::Create(Ref<Manager> m, Ref<Furniture> held) {
   const Ref<PlacementNet> net = Object::Create("net", m->Owner())->Add<PlacementNet>();
   for (const Ref<Territory>& territory : m->after_move_territory) {
-    for (const Box& area : FreeGround(*territory, held->type)) net->Cover(territory->GetOilControlTerritory(), area);
+    for (const Box& area : FreeGround(*territory, held->type))
+      net->Cover(territory->GetOilControlTerritory(), area, net->threads);
   }
   net->CoverSpots(m, held);
 
@@ -86,18 +88,18 @@ void PlacementNet::CoverSpots(Ref<Manager> m, Ref<Furniture> held) {
     if (!spot->Owner()->IsActive() || !spot->collider || spot->entity == held) continue;
     spot->SetEnabled(true);
     spots.push_back(spot);
-    Cover(m->GetTerritory(TerritoryType::MakeoverSpot), BoxOf(spot->GetCorner()));
+    Cover(m->GetTerritory(TerritoryType::MakeoverSpot), BoxOf(spot->GetCorner()), spot_threads);
   }
 }
 
-void PlacementNet::Cover(Ref<Territory> drawn_by, const Box& area) {
+void PlacementNet::Cover(Ref<Territory> drawn_by, const Box& area, List<Ref<SpriteRenderer>>& into) {
   if (area.Size().x < kThinnest) return;
   AddSprite(drawn_by, area)->color = kVeil;
   for (const float x : ThreadsBetween(area.min.x, area.max.x)) {
-    threads.push_back(AddSprite(drawn_by, {{x, area.min.y}, {x + kThread, area.max.y}}));
+    into.push_back(AddSprite(drawn_by, {{x, area.min.y}, {x + kThread, area.max.y}}));
   }
   for (const float y : ThreadsBetween(area.min.y, area.max.y)) {
-    threads.push_back(AddSprite(drawn_by, {{area.min.x, y}, {area.max.x, y + kThread}}));
+    into.push_back(AddSprite(drawn_by, {{area.min.x, y}, {area.max.x, y + kThread}}));
   }
 }
 
@@ -111,6 +113,7 @@ Ref<SpriteRenderer> PlacementNet::AddSprite(Ref<Territory> drawn_by, const Box& 
 
 void PlacementNet::SetFaint(bool faint) {
   for (const Ref<SpriteRenderer>& thread : threads) thread->color.a = faint ? kFaintAlpha : kBrightAlpha;
+  for (const Ref<SpriteRenderer>& thread : spot_threads) thread->color.a = faint ? kFaintSpotAlpha : kBrightAlpha;
 }
 
 }  // namespace kobalune

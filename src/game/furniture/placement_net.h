@@ -17,12 +17,14 @@ class PlacementNet final : public Component {
   void Remove();
 
  private:
-  void Cover(Ref<Territory> drawn_by, const Box& area);
+  void Cover(Ref<Territory> drawn_by, const Box& area, List<Ref<SpriteRenderer>>& into);
   void CoverSpots(Ref<Manager> m, Ref<Furniture> held);
   Ref<SpriteRenderer> AddSprite(Ref<Territory> drawn_by, const Box& area);
   void SetFaint(bool faint);
 
   List<Ref<SpriteRenderer>> threads;
+  // Those on other pieces' spots stay a little brighter at night, being small.
+  List<Ref<SpriteRenderer>> spot_threads;
   List<Ref<RegionUpper>> spots;
 };
 

@@ -83,7 +83,8 @@ void FieldCooking::Serve(WorkerInfo& worker) {
 void FieldCooking::PickUpCrepe(WorkerInfo& worker) {
   if (!CanTake(worker.target_crepe, CrepeState::COMPLETE)) return ResumeCooking(worker);
   if (CustomerManager::CountCustomer(area) > 0) {
-    CustomerManager::GetOrderCrepeCount(area) > 0 ? GetCompleteCrepe(worker) : ResumeCooking(worker);
+    // With nobody wanting a crepe yet, the cook waits by the plate and looks again next frame.
+    if (CustomerManager::GetOrderCrepeCount(area) > 0) GetCompleteCrepe(worker);
   } else if (ParttimeManager::IsEatOK(area, worker.dog->id)) {
     GetCompleteCrepe(worker);
   } else {

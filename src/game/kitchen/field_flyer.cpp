@@ -161,6 +161,10 @@ void FieldFlyer::PostFlyer(Ref<Character> dog, PasserInfo& passer) {
   dog->SetGreetingSpeech(true);
   RemoveTargetAll(passer.character->customer_id);
   if (CanPassFlyer(area)) passer.slot = ParttimeManager::ReservedCustomer(area, dog->id);
+  // A flyer handed over while the screen closes would book a customer whom nobody brings to the wagon.
+  if (passer.IsReceiver() && !UI::IsOpenField(FieldType::Flyers)) {
+    ParttimeManager::DeleteReservedCustomer(area, std::exchange(passer.slot, -1));
+  }
   passer.IsReceiver() ? AcceptFlyer(dog, passer) : FailurePass(passer.character);
 }
 

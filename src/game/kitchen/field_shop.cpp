@@ -139,7 +139,8 @@ void FieldShop::Update() {
 // A purchase under way is handed over first: the end of the clerk's balloon opens the notice.
 void FieldShop::Close(bool immediate) {
   clerk->character->RemoveSpeech();
-  CloseInnerPanel();
+  CancelPrompt();
+  CloseDeliveryVideo();
   ShowControls(false);
   Sound::SetBgmNormal();
   Sound::PlayBgm(m->area, m->villa, true);
@@ -224,6 +225,7 @@ void FieldShop::ShowReplacementVideo() {
 }
 
 void FieldShop::EndReplacementVideo(bool watched) {
+  Utils::Log(watched ? "Shop : CompletedReplacementVideo" : "Shop : FailedReplacementVideo");
   Owner()->Get<ClipPlayer>("Frame/timer_area/replacement_video")->Play("Replace", -1, 1);
   AdManager::LoadVideo();
   if (!watched) return;

@@ -155,11 +155,15 @@ void FieldShop::Puff(Ref<Object> place) {
   Smoke::CreateInFrame(this, place->Parent(), place->position + kPuffOffset, kPuffSeconds);
 }
 
+// The back key closes one panel a press, the sale dialog before the delivery notice.
 bool FieldShop::CloseInnerPanel() {
-  const bool open = sales || express_video;
-  CancelPrompt();
+  if (sales) {
+    CancelPrompt();
+    return true;
+  }
+  if (!express_video) return false;
   CloseDeliveryVideo();
-  return open;
+  return true;
 }
 
 }  // namespace kobalune

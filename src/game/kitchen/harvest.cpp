@@ -1,6 +1,7 @@
 #include "game/kitchen/harvest.h"
 
 #include "game/data/sprite_common.h"
+#include "game/data/utils.h"
 #include "game/kitchen/field_harvest.h"
 #include "game/scene/touch_event.h"
 
@@ -18,11 +19,13 @@ constexpr EnumArray<FoodType, Vec2> kStandOffset = {
 KOBALUNE_COMPONENT(Harvest);
 
 void Harvest::Init(Ref<FieldHarvest> host, FoodType food) {
+  const List<Ref<TouchEvent>> touches = Owner()->Gather<TouchEvent>();
+  if (touches.empty()) return Utils::Error("TouchEvent Component is Not Exisit.");
   field = host;
   type = food;
   sr = Owner()->Get<SpriteRenderer>();
   default_alpha = sr->color.a;
-  const Ref<TouchEvent> touch = Owner()->Gather<TouchEvent>().front();
+  const Ref<TouchEvent> touch = touches.front();
   touch->Owner()->layer = Layer::SubContents;
   touch->ClickDown.Add({this, &Harvest::OnTouchUp});
   touch->ClickMove.Add({this, &Harvest::OnTouchUp});

@@ -39,7 +39,6 @@ Routine DigManager::Finished() {
   int earned = 0;
   for (const ResultBone& row : result_bones) earned += row.Pay();
   data->SetDigPlayCount();
-  CountFinishedGame();
   data->IncreaseBone(earned);
   Data::Save();
 
@@ -137,6 +136,7 @@ Routine DigManager::Collect() {
   for (int test = 0; test < kLongestWaitForTheDog && main_dog->GetTerritory() != GetDefaultTerritory(); ++test) {
     co_await WaitSeconds{kCount};
   }
+  RemoveCharacter(main_dog);
   co_await WaitSeconds{kShortPause};
   ReLoadScene(Loading::Scene::Dig, -1);
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/data.h"
 #include "game/data/sprite_common.h"
+#include "game/data/utils.h"
 #include "game/scene/button_object.h"
 #include "game/scene/effect.h"
 #include "game/scene/fix_ui.h"
@@ -17,7 +18,6 @@ namespace kobalune {
 namespace {
 
 constexpr int kFlyingCoins = 5;
-constexpr int kCountPerFinishedGame = 5;
 constexpr int kFlyingCoinsOrder = 30000;
 constexpr float kHomePictureSize = 0.19F;
 
@@ -78,8 +78,6 @@ void MiniGame::SetUp(SceneType kind, Loading::Scene scene) {
   Sound::SetBgmNormal();
 }
 
-void MiniGame::CountFinishedGame() { data->InterstitialCount(kCountPerFinishedGame); }
-
 void MiniGame::AcceptTouches() { tm->SetMode(TouchManager::SubMode); }
 
 void MiniGame::HideMenu() {
@@ -98,9 +96,15 @@ void MiniGame::FlyCoins(int coins, Vec2 from, Callback<> arrived) {
 }
 
 void MiniGame::OnAppPause(bool paused) {
-  if (paused) Data::Save();
+  app_paused = paused;
+  if (!paused) return;
+  Utils::Log("[PAUSE]");
+  Data::Save();
 }
 
-void MiniGame::OnAppQuit() { Data::Save(); }
+void MiniGame::OnAppQuit() {
+  Utils::Log("[QUIT]");
+  Data::Save();
+}
 
 }  // namespace kobalune

@@ -22,8 +22,6 @@ class MiniGame : public Manager {
 
  protected:
   void SetUp(SceneType kind, Loading::Scene scene);
-  // Counts a game that has come to its end.
-  void CountFinishedGame();
   // Both buttons go once a game has begun.
   void HideMenu();
   // Lets the game itself be touched. The start button is too early for this: the loader may yet reset the touch mode.

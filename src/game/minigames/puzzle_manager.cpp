@@ -196,7 +196,6 @@ Routine PuzzleManager::CountDown() {
 // The result's clip brings the coin bag in when it is time.
 void PuzzleManager::EndPuzzle() {
   SetMode(eMode::END);
-  CountFinishedGame();
   Sound::SetBgmSmall();
   Sound::PlaySe(SeType::Whistle_2);
   fp->Shut();

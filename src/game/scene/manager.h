@@ -119,17 +119,19 @@ class Manager : public Component {
   List<Ref<Character>> customers;
   Ref<Furniture> required_bed;
   Ref<Furniture> required_shower;
+  // Set while the game is in the background.
+  bool app_paused = false;
 
  protected:
   static constexpr float SortingLimit = 0.05F;
 
   // Sets up the furniture that belongs to the place itself.
   virtual void SetFixedFurniture();
-  void CountRunningTime();
 
   float sort_elapsed_time = 0;
 
  private:
+  void CountRunningTime();
   void BindServices();
   void SetStore();
   void Populate();
@@ -149,7 +151,6 @@ class Manager : public Component {
   int running_frames = 0;  // since the play time last grew by a second
   Event<int> resume_callback;
   int64_t pause_time = 0;
-  bool app_paused = false;
 };
 
 }  // namespace kobalune

@@ -28,8 +28,9 @@ void Manager::PushBackKey() {
   if (SelectDog::IsSelecting()) return SelectDog::OnBackKey();
   if (HelpWall::IsWallDisplay()) return HelpWall::StepOut();
   if (BonePlus::IsDisplay()) return BonePlus::DestroyUI();
-  // A note over a locked button, and a display that is already closing, let the key through to what lies below.
-  if (UIMission::IsOccupying()) return static_cast<void>(UIMission::IsCompleteRemove());
+  // A mission display keeps the key even when it cannot close now, as a note over a locked button cannot.
+  if (UIMission::IsOpen()) return static_cast<void>(UIMission::IsCompleteRemove());
+  // Statistics that are already sliding away let the key through to what lies below.
   if (UIStats::IsOccupying()) return UIStats::Close();
   if (Loading::state != Loading::State::None) return;
   if (FieldSettings::Current() && FieldSettings::Current()->PushedClosed()) return;

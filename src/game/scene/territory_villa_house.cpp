@@ -26,7 +26,7 @@ void TerritoryVillaHouse::Init(Ref<Manager> manager) {
   Territory::Init(manager);
   for (const auto parts : EnumValues<VillaColorParts>()) SetColor(parts, m->data->villa_data.color[parts]);
   if (type != Type::VillaHouse) return;
-  m->SetFurniture(Owner()->Get<Furniture>("EntranceObject"), false, true, this, true);
+  InitEntrance();
   InitSunlight();
 }
 
@@ -34,6 +34,15 @@ void TerritoryVillaHouse::SetColor(VillaColorParts parts, Color color) {
   for (const Ref<ColorObject>& sprite : Owner()->Gather<ColorObject>()) {
     if (ToInt(sprite->type) == ToInt(parts)) sprite->SetColor(color);
   }
+}
+
+// The entrance is part of the house: it keeps its footprint and its place in the drawing, and serves nobody.
+void TerritoryVillaHouse::InitEntrance() {
+  const Ref<Furniture> entrance = Owner()->Get<Furniture>("EntranceObject");
+  entrance->Init(m, FurnitureType::None, -1);
+  entrance->SetRegion(true);
+  entrance->SetSortList();
+  entrance->SetTerritory(this);
 }
 
 // The sunlight is authored at its full strength.

@@ -13,6 +13,7 @@ class TerritoryVillaHouse final : public Territory {
   void SetColor(VillaColorParts parts, Color color);
 
  private:
+  void InitEntrance();
   void InitSunlight();
   void FadeSunlight(float goal);
   void SetSunlight(float alpha);

@@ -1,6 +1,6 @@
 #include "game/services/ad_manager.h"
 
-#include "game/data/data.h"
+#include "game/data/utils.h"
 #include "game/scene/manager.h"
 #include "game/services/web_mediator.h"
 
@@ -36,6 +36,8 @@ void AdManager::OnMessage(Message& message) {
   message.Handle("videoAdFailedToLoad", this, &AdManager::VideoFailedToLoad);
   message.Handle("videoAdPlayed", this, &AdManager::VideoPlayed);
   message.Handle("videoAdFailedToPlay", this, &AdManager::VideoFailedToPlay);
+  message.Handle("changedConsentState", this, &AdManager::ConsentChanged);
+  message.Handle("bannerAdSizeHeight", this, &AdManager::IgnoreBannerHeight);
 }
 
 void AdManager::VideoLoaded() {
@@ -46,10 +48,7 @@ void AdManager::VideoFailedToLoad() {
   if (state == eState::LOADING) state = eState::NONE;
 }
 
-void AdManager::VideoPlayed() {
-  Data::instance->InterstitialCountReset();
-  EndVideo(completed_call);
-}
+void AdManager::ConsentChanged() { Utils::Log("changedConsentState"); }
 
 void AdManager::EndVideo(const Callback<>& call) {
   state = eState::NONE;

@@ -25,8 +25,12 @@ class AdManager : public Component {
  private:
   void VideoLoaded();
   void VideoFailedToLoad();
-  void VideoPlayed();
+  void VideoPlayed() { EndVideo(completed_call); }
   void VideoFailedToPlay() { EndVideo(failed_call); }
+  // The user has answered the consent form, which changes nothing here.
+  void ConsentChanged();
+  // The game shows no banner, so the height that the host gives it does not matter.
+  void IgnoreBannerHeight() {}
   void EndVideo(const Callback<>& call);
 
   eState state = eState::NONE;

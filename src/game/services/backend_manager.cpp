@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kCheckInterval = 30;
 constexpr std::string_view kNoGrant = "empty";
+// Ids drawn in a row before waiting for the next check, so that a service that takes every id is not asked for ever.
+constexpr int kMostDraws = 5;
 
 // The id is the account's only key, so it must not follow from the game's seed or the clock.
 std::string GenerateCustomID() {
@@ -25,8 +27,10 @@ std::optional<std::string> TextIn(const BackendAnswer& answer, const std::string
   return found != answer.result.end() ? std::optional(found->second) : std::nullopt;
 }
 
-std::optional<int> NumberIn(const BackendAnswer& answer, const std::string& field) {
-  return ParseInt(TextIn(answer, field).value_or(""));
+// A balance or a gift of bones, which is never below none.
+std::optional<int> CountIn(const BackendAnswer& answer, const std::string& field) {
+  const std::optional<int> count = ParseInt(TextIn(answer, field).value_or(""));
+  return count && *count >= 0 ? count : std::nullopt;
 }
 
 // One character of valid UTF-8.
@@ -89,9 +93,15 @@ void BackendManager::Update() {
 }
 
 void BackendManager::Login() {
+  draws = 0;
+  SendLogin();
+}
+
+void BackendManager::SendLogin() {
   const std::optional<std::string> stored = Data::GetCustomID();
   should_create_account = !stored;
   custom_id = stored ? *stored : GenerateCustomID();
+  draws += should_create_account ? 1 : 0;
   state = eState::access;
   GetPlatform().backend.Login(custom_id, should_create_account, {this, &BackendManager::OnLogin});
 }
@@ -99,7 +109,9 @@ void BackendManager::Login() {
 void BackendManager::OnLogin(const BackendAnswer& answer) {
   if (!answer.error.empty()) return Fail("login", answer);
   // The id that was drawn is somebody else's.
-  if (should_create_account && !answer.newly_created) return Login();
+  if (should_create_account && !answer.newly_created) {
+    return draws < kMostDraws ? SendLogin() : Fail("login", "every id that was drawn is taken");
+  }
   if (answer.newly_created) {
     Data::SetCustomID(custom_id);
     Data::Save();
@@ -114,7 +126,7 @@ void BackendManager::OnLogin(const BackendAnswer& answer) {
 }
 
 void BackendManager::OnSubtractedBone(const BackendAnswer& answer) {
-  const std::optional<int> balance = NumberIn(answer, "virtualCurrency");
+  const std::optional<int> balance = CountIn(answer, "virtualCurrency");
   if (!balance) return Fail("SubtructBone", answer);
   Utils::Log(fmt::format("SubtructBone: virtualCurrency {}", *balance));
   Data::instance->SetBuyBone(*balance);
@@ -131,8 +143,8 @@ void BackendManager::CheckGrantOrFinish() {
 }
 
 void BackendManager::OnGrant(const BackendAnswer& answer) {
-  const std::optional<int> balance = NumberIn(answer, "virtualCurrency");
-  const std::optional<int> gift = NumberIn(answer, "boneValue");
+  const std::optional<int> balance = CountIn(answer, "virtualCurrency");
+  const std::optional<int> gift = CountIn(answer, "boneValue");
   const std::optional<std::string> message = TextIn(answer, "supportMessage");
   const bool whole = balance && (TextIn(answer, "boneValue") == kNoGrant || (gift && message));
   if (!whole) return Fail("CheckGrantBone", answer);
@@ -149,7 +161,11 @@ void BackendManager::OnGrant(const BackendAnswer& answer) {
 }
 
 void BackendManager::Fail(std::string_view request, const BackendAnswer& answer) {
-  Utils::Log(fmt::format("{} failed: {}", request, answer.error.empty() ? "its result is incomplete" : answer.error));
+  Fail(request, answer.error.empty() ? "its result is incomplete or out of range" : answer.error);
+}
+
+void BackendManager::Fail(std::string_view request, std::string_view reason) {
+  Utils::Log(fmt::format("{} failed: {}", request, reason));
   state = eState::stay;
 }
 

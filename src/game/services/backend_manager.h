@@ -38,14 +38,18 @@ class BackendManager : public Component {
   eState state = eState::stay;
 
  private:
+  void SendLogin();
   void OnLogin(const BackendAnswer& answer);
   void OnSubtractedBone(const BackendAnswer& answer);
   void CheckGrantOrFinish();
   void OnGrant(const BackendAnswer& answer);
   void Fail(std::string_view request, const BackendAnswer& answer);
+  void Fail(std::string_view request, std::string_view reason);
 
   bool should_create_account = false;
   std::string custom_id;
+  // Ids drawn since the login began.
+  int draws = 0;
   std::string grant_value;
   std::string grant_message;
   float check_time = 0;

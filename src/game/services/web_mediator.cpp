@@ -1,5 +1,6 @@
 #include "game/services/web_mediator.h"
 
+#include "game/data/utils.h"
 #include "game/services/ad_manager.h"
 
 namespace kobalune {
@@ -23,6 +24,8 @@ void WebMediator::Install() {
   instance = Object::Create("WebMediator")->Add<WebMediator>();
   instance->Owner()->KeepAcrossScenes();
 }
+
+void WebMediator::SetConsentForm() { Utils::Log("SetContentForm..."); }
 
 void WebMediator::LoadVideo() { Answer("videoAdLoaded"); }
 void WebMediator::PlayVideo() { instance->StartRoutine(ShowVideo()); }

@@ -12,6 +12,9 @@ class WebMediator : public Component {
   static void Install();
 
   static std::string GetVersion() { return GetHost().Version(); }
+  static bool IsEEA() { return GetHost().IsInEEA(); }
+  // The desktop has no consent form to show, so the request is only noted.
+  static void SetConsentForm();
   static void MoveTaskToBack() { GetHost().Minimize(); }
 
   // The answers go to the `AdManager` as messages.

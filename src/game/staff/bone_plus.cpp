@@ -103,7 +103,11 @@ void BonePlus::Init(Mode purpose) {
   if (mode == Mode::RUNK_UP) pos = kOverBarPos;
   if (mode == Mode::SKYTERRACE) pos = kRightOfLockPos;
   if (mode == Mode::VILLA) pos = VillaManager::tGARBAGE_POS[id];
-  Owner()->Child(mode == Mode::RUNK_UP ? "rank" : "level_area/lock")->SetActive(true);
+  // Only what stays locked until it is paid for wears a padlock; the villa's spaces are paid off as rubbish.
+  if (mode == Mode::RUNK_UP) Owner()->Child("rank")->SetActive(true);
+  if (mode == Mode::DRINK || mode == Mode::ONSEN || mode == Mode::SKYTERRACE) {
+    Owner()->Child("level_area/lock")->SetActive(true);
+  }
   Owner()->Get<TouchEvent>("boundary")->ClickUp.Add(DestroyUI);
   button_bone = Owner()->Get<ButtonObject>("b_plus");
   button_bone->type = kPlusButton[mode];
@@ -116,6 +120,10 @@ void BonePlus::DestroyUI() {
   if (!panel) return;
   if (panel->current_button) panel->current_button->Convex();
   panel->Owner()->Destroy();
+}
+
+void BonePlus::UpdataBoneStock() {
+  if (instance) instance->Redraw();
 }
 
 // What the panel hangs on has been put away.

@@ -23,6 +23,8 @@ class BonePlus : public Component {
 
   static bool IsDisplay() { return static_cast<bool>(instance); }
   static void DestroyUI();
+  // Shows the balance again, which may have changed while the panel was open.
+  static void UpdataBoneStock();
   // A tap on the plus button; false when there is no bone to spend.
   static bool PushedPlus(Ref<ButtonObject> button);
 

@@ -152,9 +152,12 @@ void FieldJobs::ReleaseNewcomers() {
     if (rooms[SceneRoom()].original.Contains(id)) AddCurrentParttimer(id);
   }
   for (int id = 0; id < Data::WORKER_MAX; ++id) data->SetPreparing(id, false);
-  if (SceneRoom() == kSpare) return;
   for (const Ref<Character>& dog : newcomers) {
-    if (dog && dog->Record().state == StaffState::NONE && dog->GetPurpose() == Purpose::None) {
+    if (!dog || dog->Record().state != StaffState::NONE || dog->GetPurpose() != Purpose::None) continue;
+    // The villa has no work to hand out, so its newcomers are only noted.
+    if (SceneRoom() == kSpare) {
+      Utils::Log("別荘の仕事割り当て");
+    } else {
       dog->ResetParttimerAction(dog->id);
     }
   }

@@ -111,6 +111,7 @@ void FieldMainChange::LeaveStand(Ref<CharacterMainChange> dog) {
 
 void FieldMainChange::EnterStand(Ref<CharacterMainChange> dog) {
   if (current) {
+    Utils::Log(fmt::format("character::{}", current->id));
     current->target.RouteClear();
     current->ReleaseNode();
     current->SetTerritory(GetTerritory(TerritoryType::FieldOutside));

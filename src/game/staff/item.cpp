@@ -2,12 +2,19 @@
 
 #include "game/characters/character.h"
 #include "game/characters/sprite_group.h"
+#include "game/data/area.h"
 #include "game/data/converter.h"
+#include "game/data/kitchen_data.h"
 #include "game/data/sprite_common.h"
 #include "game/data/utils.h"
 #include "game/scene/light_object.h"
 
 namespace kobalune {
+namespace {
+
+constexpr Vec2 kHarborContentsPos{0, 0.05F};
+
+}  // namespace
 
 KOBALUNE_COMPONENT(Item);
 
@@ -114,7 +121,10 @@ void Item::SetCrepeTypePuzzle(FoodType food) {
 void Item::SetDrinkType(DrinkType drink) {
   if (type != Type::Drink) return;
   Owner()->Get<SpriteRenderer>("parts_1")->sprite = SpriteCommon::GetDrinkCup(drink);
-  Owner()->Get<SpriteRenderer>("parts_2")->sprite = SpriteCommon::GetDrinkContents(drink);
+  const Ref<SpriteRenderer> contents = Owner()->Get<SpriteRenderer>("parts_2");
+  contents->sprite = SpriteCommon::GetDrinkContents(drink);
+  // The harbor's sundaes are heaped above the rim of their glass.
+  if (DrinkData::GetArea(drink) == Area::HARBOR) contents->Owner()->position = kHarborContentsPos;
 }
 
 }  // namespace kobalune

@@ -121,7 +121,7 @@ bool Services::CateringArrival() {
     return false;
   }
   if (dog->IsMainDog() && (dog->state == CharacterState::Shower || dog->state == CharacterState::Sleep)) {
-    Utils::Log("MainCharacter. busy");
+    Log::Warning("MainCharacter. busy");
     return false;
   }
   dog->ReleaseItem(ItemType::Telephone);

@@ -23,6 +23,24 @@ constexpr float kTitleHeight = 0.2F;
 constexpr float kLineHeight = 0.2F;
 constexpr Vec2 kBoxPos{1.22F, 0};
 constexpr float kCheerSeconds = 0.5F;
+// A line's words get this much room before they would run under its treasure box, and this much space around them.
+constexpr float kTextRoom = 0.9F;
+constexpr float kTextMargin = 0.06F;
+// A picked line whose words do not fit slides left in these steps until its last word shows.
+constexpr float kSlideStep = 0.01F;
+constexpr float kSlideSeconds = 0.05F;
+
+// How much wider a line's words are than the room it gives them.
+float Overflow(Ref<Object> line) {
+  return std::max(line->Get<SpriteRenderer>("text")->sprite.Size().x + kTextMargin - kTextRoom, 0.0F);
+}
+
+Routine Slide(Ref<Object> line, float rest_x, float distance) {
+  while (line->position.x > rest_x - distance) {
+    co_await WaitSeconds{kSlideSeconds};
+    line->position.x = std::max(line->position.x - kSlideStep, rest_x - distance);
+  }
+}
 
 // All the missions, with a treasure box beside each one that has a reward.
 class MissionList : public UIMission {
@@ -36,12 +54,15 @@ class MissionList : public UIMission {
 
   void BindLine(Ref<Object> line, MissionSet about);
   void Pick(Ref<Object> line);
+  void PutBack(Ref<Object> line);
   void OpenBox(Ref<TreasureBox> box, MissionSet about);
   Routine Cheer();
   void CloseDetail();
 
   Ref<Scroller> scroller;
   Ref<Object> picked;
+  float picked_rest_x = 0;
+  RoutineHandle sliding;
   Ref<TreasureBox> open_box;
   Ref<MissionPayDetail> pay_detail;
   RoutineHandle cheer;
@@ -75,8 +96,12 @@ void MissionList::Init(Ref<Manager> manager) {
 
 void MissionList::BindLine(Ref<Object> line, MissionSet about) {
   line->Get<TouchEvent>()->ClickUp.Add({this, [this, line] { Pick(line); }});
+  // Long words widen their line to the right, past the window, until the line is picked and slides.
+  line->Get<SpriteRenderer>()->size.x += Overflow(line);
   if (Data::GetMissionPay(about.category_id, about.item_id) == nullptr) return;
-  const Ref<TreasureBox> box = TreasureBox::Create(line, kBoxPos);
+  // The box stays where it is while its line slides under it.
+  const Ref<TreasureBox> box = TreasureBox::Create(line->Parent(), line->position + kBoxPos);
+  box->Owner()->name = fmt::format("treasure_box_{}", about.item_id + 1);
   box->SetOnTouched({this, [this, box, about] { OpenBox(box, about); }});
   const MissionData::Item& saved = Data::instance->mission_data.categories[about.category_id].items[about.item_id];
   if (Tutorial::IsAchieved(about)) box->Achieved(saved.pay != 0);
@@ -99,9 +124,20 @@ bool MissionList::OnBackKey() {
 
 void MissionList::Pick(Ref<Object> line) {
   if (scroller->WasDragged()) return;
-  if (picked) picked->Get<SpriteRenderer>()->sprite = SpriteCommon::GetMissionItemBg(false);
+  if (picked) PutBack(picked);
   picked = picked == line ? nullptr : line;
-  if (picked) picked->Get<SpriteRenderer>()->sprite = SpriteCommon::GetMissionItemBg(true);
+  if (!picked) return;
+  picked->Get<SpriteRenderer>()->sprite = SpriteCommon::GetMissionItemBg(true);
+  picked_rest_x = picked->position.x;
+  if (const float overflow = Overflow(picked); overflow > 0) {
+    sliding = Utils::RunRoutine(this, Slide(picked, picked_rest_x, overflow), sliding);
+  }
+}
+
+void MissionList::PutBack(Ref<Object> line) {
+  sliding.Stop();
+  line->Get<SpriteRenderer>()->sprite = SpriteCommon::GetMissionItemBg(false);
+  line->position.x = picked_rest_x;
 }
 
 // Shows what a mission pays, and claims it if it is due.

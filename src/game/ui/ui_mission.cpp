@@ -64,7 +64,7 @@ void UIMission::Close() {
   if (display->close_button) display->close_button->SetEnabled(false);
   Sound::PlaySe(SeType::FieldClose);
   if (!Sound::IsPlayBgm()) Sound::UnPauseBgm();
-  if (display->type == Type::List) HelpManager::OnHelpDestroy();
+  HelpManager::OnHelpDestroy();
   display->OnClose();
   display->closed_callback(display->mission);
 }

@@ -12,6 +12,8 @@ class DesktopHost final : public Host {
   DesktopHost(Window& shown_in, std::string data_folder) : window(shown_in), folder(std::move(data_folder)) {}
 
   std::string Version() const override { return Machine::GameVersion(); }
+  // The desktop has no advertising service to ask for consent.
+  bool IsInEEA() const override { return false; }
   std::string Locale() const override { return Machine::Locale(); }
   std::string DataFolder() const override { return folder; }
   void Minimize() override { window.Minimize(); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/desktop/message_lines.h"
 #include "platform/graphics/stage.h"
 
 namespace kobalune {
@@ -92,6 +93,9 @@ std::optional<WindowEvent> Window::Translate(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Press(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+      painter.RepaintAll();
+      return std::nullopt;
     case SDL_WINDOWEVENT_MINIMIZED:
       return WindowEvent{Kind::Minimized, pointer};
     case SDL_WINDOWEVENT_RESTORED:
@@ -132,7 +136,7 @@ void Window::SetIcon(Sprite drawing) {
 }
 
 void Window::ShowMessage(const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), window.get());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, BreakIntoLines(message).c_str(), window.get());
 }
 
 }  // namespace kobalune

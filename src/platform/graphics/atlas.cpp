@@ -35,6 +35,12 @@ void Atlas::Copy(const Slot& slot, const Image& image, int first_row, int rows) 
   const SDL_Rect band{slot.area.x, slot.area.y + first_row, slot.area.w, rows};
   const uint32_t* pixels = image.Pixels().data() + static_cast<ptrdiff_t>(first_row) * image.Width();
   SDL_UpdateTexture(slot.page->texture.get(), &band, pixels, 4 * image.Width());
+  slot.page->stamp = NewStamp();
+}
+
+uint64_t Atlas::NewStamp() {
+  static uint64_t last = 0;
+  return ++last;
 }
 
 // A large image gets a page of its own size, which goes as soon as the image is no longer needed.
@@ -47,6 +53,7 @@ Atlas::Slot Atlas::Reserve(int width, int height) {
   page->width = large ? width : page_side;
   page->height = large ? height : page_side;
   page->last_used = frame;
+  page->stamp = NewStamp();
   page->texture = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, page->width, page->height);
   page->Reserve(width, height);
   return {pages.emplace_back(std::move(page)), {0, 0, width, height}};

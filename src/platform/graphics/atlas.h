@@ -28,6 +28,9 @@ class Atlas {
     int height = 0;
     std::vector<Shelf> shelves;
     long last_used = 0;
+    // Changes whenever its pixels do, and is never the same for two pages, so that a frame can tell whether what it
+    // shows of the page is as before.
+    uint64_t stamp = 0;
     // The bytes of its images that the frame has used so far.
     size_t used_bytes = 0;
   };
@@ -54,6 +57,9 @@ class Atlas {
     slot.page->used_bytes += Bytes(slot.area.w, slot.area.h);
     used_bytes += Bytes(slot.area.w, slot.area.h);
   }
+
+  // A stamp that no page has had.
+  static uint64_t NewStamp();
 
   // Ends a frame, and tells whether pages were dropped to make room.
   bool EndFrame();

@@ -11,11 +11,13 @@ struct Offscreen::Device {
   Painter painter{window.Renderer()};
 };
 
-Offscreen::Offscreen(Vec2 size) : pixels(size) {}
+Offscreen::Offscreen(Vec2 size, int check_repaints) : pixels(size), check_every(check_repaints) {}
 Offscreen::~Offscreen() = default;
 
 Offscreen::Device& Offscreen::Started() {
-  if (!device) device = std::make_unique<Device>(pixels);
+  if (device) return *device;
+  device = std::make_unique<Device>(pixels);
+  device->painter.CheckRepaints(check_every);
   return *device;
 }
 

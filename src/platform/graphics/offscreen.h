@@ -10,8 +10,9 @@ namespace kobalune {
 // A screen that needs no display. It starts no graphics driver until its first picture is taken.
 class Offscreen {
  public:
-  // In pixels.
-  explicit Offscreen(Vec2 size);
+  // In pixels. With `check_repaints`, every so many frames that fill the whole screen are checked against frames
+  // painted afresh (see `Painter::CheckRepaints`).
+  explicit Offscreen(Vec2 size, int check_repaints = 0);
   ~Offscreen();
 
   // The world as it is now, with the pixels that a window of this size would show.
@@ -25,6 +26,7 @@ class Offscreen {
   Device& Started();
 
   Vec2 pixels;
+  int check_every;
   std::unique_ptr<Device> device;
 };
 

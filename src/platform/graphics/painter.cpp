@@ -1,11 +1,13 @@
 #include "platform/graphics/painter.h"
 
 #include <cairo.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/fault.h"
 #include "engine/system/input.h"
 
 namespace kobalune {
@@ -98,31 +100,53 @@ Affine ViewOf(const DrawPass& pass, const Box& stage) {
   return {{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
 }
 
-// What is drawn ahead waits until the frame is on screen.
+// What is drawn ahead waits until the frame is on screen. A frame that changed nothing presents nothing.
 bool Painter::Show() {
-  Paint(Haste::Live);
-  SDL_RenderPresent(renderer);
+  if (Paint(Haste::Live)) SDL_RenderPresent(renderer);
   pictures.DrawAhead();
   return !pictures.MissedAny();
 }
 
 // Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
 // so far before it lets a texture change, and a frame makes its new texts as it finds them.
-// Masked runs go on their layers first: on such a driver, each change of target away from the screen copies out all
-// that has been painted on it so far. Runs that upright rectangles cut need no layer: clips cut them on the screen.
-void Painter::Paint(Haste haste) {
+bool Painter::Paint(Haste haste) {
   list.Gather();
   FitToOutput();
   const std::span<const DrawPass> passes = list.Passes();
   if (!passes.empty()) {
     pictures.BeginFrame(static_cast<float>(height) / (2 * passes.front().half_height) * kArtUnit, haste);
   }
-  size_t masked_runs = 0;
+  GatherRuns(passes);
+  MarkFrame(passes);
+  damage.output = Whole();
+  if (std::exchange(repaint_all, false)) {
+    damage.Add(Whole());
+  } else {
+    changes.Find(last_marks, marks, damage);
+  }
+  std::swap(marks, last_marks);
+
+  const std::optional<SDL_Rect> limit = ClipOfOutput();
+  const bool checked = check_every > 0 && !limit && frame_sheet && ++whole_frames % check_every == 0;
+  const SDL_Rect whole = Whole();
+  if (checked) Repaint(passes, proof, std::span(&whole, 1));
+  const std::vector<SDL_Rect> parts = frame_sheet ? damage.Take(limit) : std::vector<SDL_Rect>();
+  if (!parts.empty()) {
+    Repaint(passes, frame_sheet, parts);
+    CopyToOutput(frame_sheet.get());
+  }
+  if (checked) CompareWithProof();
+  if (!passes.empty()) pictures.EndFrame();
+  return !parts.empty();
+}
+
+void Painter::GatherRuns(std::span<const DrawPass> passes) {
+  asides_gathered = 0;
   for (const DrawPass& pass : passes) {
     ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
       if (run.front()->renderer->mask == MaskMode::None) return;
-      if (masked_runs == asides.size()) asides.emplace_back(pictures);
-      GatherAside(pass, run, asides[masked_runs++]);
+      if (asides_gathered == asides.size()) asides.emplace_back(pictures);
+      GatherAside(pass, run, asides[asides_gathered++]);
     });
   }
   size_t plain_runs = 0;
@@ -136,19 +160,107 @@ void Painter::Paint(Haste haste) {
       for (const DrawItem* item : run) quads.Add(*item);
     });
   }
+}
 
+// Marks what the frame paints in the order in which it is painted. A layer's pixels depend on all that is painted on
+// it, so the layer is one mark.
+void Painter::MarkFrame(std::span<const DrawPass> passes) {
+  constexpr uint64_t kBackground = 1;
+  constexpr uint64_t kLayer = 2;
+  marks.clear();
+  size_t plain = 0;
+  size_t masked = 0;
+  for (const DrawPass& pass : passes) {
+    if (pass.background) {
+      const SDL_Color color = ToSdl(*pass.background);
+      marks.push_back({Mix(kBackground, (color.r << 16U) | (color.g << 8U) | color.b), Whole()});
+    }
+    ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
+      if (run.front()->renderer->mask == MaskMode::None) return batches[plain++].Mark(marks);
+      const Aside& aside = asides[masked++];
+      if (aside.shown == Aside::Shown::Quads) aside.quads.Mark(marks);
+      if (aside.shown == Aside::Shown::Clipped) {
+        for (const SDL_Rect& clip : aside.clips) aside.quads.Mark(marks, &clip);
+      }
+      if (aside.shown == Aside::Shown::Layer) {
+        marks.push_back(
+            {Mix(Mix(Mix(kLayer, aside.quads.Key()), aside.masks.Key()), aside.inside ? 1 : 0), aside.area});
+      }
+    });
+  }
+  MarkSideBars();
+}
+
+void Painter::MarkSideBars() {
+  constexpr uint64_t kSideBar = 3;
+  const auto bar = static_cast<int>(stage.min.x);
+  if (bar == 0) return;
+  marks.push_back({kSideBar, {0, 0, bar, height}});
+  marks.push_back({kSideBar, {width - bar, 0, bar, height}});
+}
+
+// Masked runs go on their layers first: on a driver without a graphics card, each change of target copies out all
+// that has been painted on the one before. Runs that upright rectangles cut need no layer: clips cut them on the sheet.
+// Then each part is cleared and gets all that reaches into it, in order.
+void Painter::Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& sheet, std::span<const SDL_Rect> parts) {
+  SDL_Rect within = parts.front();
+  for (const SDL_Rect& part : parts.subspan(1)) SDL_UnionRect(&within, &part, &within);
   for (Layer& layer : layers) layer.taken.clear();
-  for (size_t aside = 0; aside < masked_runs; ++aside) PaintAside(asides[aside]);
+  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside], within);
+  if (!sheet) sheet = NewSheet();
+  SDL_SetRenderTarget(renderer, sheet.get());
+  for (const SDL_Rect& part : parts) {
+    SDL_RenderSetClipRect(renderer, &part);
+    SetColor(kBlankColor);
+    SDL_RenderFillRect(renderer, &part);
+    asides_used = 0;
+    batches_used = 0;
+    for (const DrawPass& pass : passes) PaintPass(pass, part);
+    PaintSideBars();
+  }
   SDL_SetRenderTarget(renderer, nullptr);
-  screen_clip.reset();
-  if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) SDL_RenderGetClipRect(renderer, &screen_clip.emplace());
-  SetColor(kBlankColor);
-  SDL_RenderClear(renderer);
-  asides_used = 0;
-  batches_used = 0;
-  for (const DrawPass& pass : passes) PaintPass(pass);
-  PaintSideBars();
-  if (!passes.empty()) pictures.EndFrame();
+}
+
+// The sheet replaces the output's pixels rather than being blended over them.
+void Painter::CopyToOutput(SDL_Texture* sheet) {
+  SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, sheet, nullptr, nullptr);
+}
+
+std::optional<SDL_Rect> Painter::ClipOfOutput() const {
+  if (SDL_RenderIsClipEnabled(renderer) == SDL_FALSE) return std::nullopt;
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer, &clip);
+  return clip;
+}
+
+std::vector<uint32_t> Painter::ReadSheet(SDL_Texture* sheet) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  SDL_SetRenderTarget(renderer, sheet);
+  const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * width);
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (read != 0) ThrowSdlError("a sheet cannot be read");
+  return pixels;
+}
+
+void Painter::CompareWithProof() {
+  const std::vector<uint32_t> painted = ReadSheet(frame_sheet.get());
+  const std::vector<uint32_t> afresh = ReadSheet(proof.get());
+  SDL_Rect unlike{width, height, 0, 0};
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      if (painted[at] == afresh[at]) continue;
+      ++count;
+      const SDL_Rect pixel{x, y, 1, 1};
+      SDL_UnionRect(count == 1 ? &pixel : &unlike, &pixel, &unlike);
+    }
+  }
+  if (count == 0) return;
+  ReportFault(fmt::format(
+      "drawing: {} pixels of the frame painted where it changed differ from it painted afresh, within {}x{} at {},{}",
+      count, unlike.w, unlike.h, unlike.x, unlike.y));
 }
 
 void Painter::FitToOutput() {
@@ -161,7 +273,11 @@ void Painter::FitToOutput() {
   // with the output, rather than in the frame that first shows a mask.
   stencil.reset();
   layers.clear();
+  frame_sheet.reset();
+  proof.reset();
+  repaint_all = true;
   if (width == 0 || height == 0) return;
+  frame_sheet = NewSheet();
   stencil = NewSheet();
   layers.emplace_back().sheet = NewSheet();
   RehearseMasks();
@@ -223,14 +339,19 @@ void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const>
   aside.shown = clipped ? Aside::Shown::Clipped : Aside::Shown::Layer;
 }
 
-void Painter::PaintAside(Aside& aside) {
+// Only the part of the layer that the frame paints again is painted on it.
+void Painter::PaintAside(Aside& aside, const SDL_Rect& within) {
   if (aside.shown != Aside::Shown::Layer) return;
-  PaintOn(stencil, aside.masks, aside.area);
-  aside.layer = &FreeLayer(aside.area);
-  PaintOn(*aside.layer, aside.quads, aside.area);
+  if (SDL_IntersectRect(&aside.area, &within, &aside.painted) == SDL_FALSE) {
+    aside.painted = {};
+    return;
+  }
+  PaintOn(stencil, aside.masks, aside.painted);
+  aside.layer = &FreeLayer(aside.painted);
+  PaintOn(*aside.layer, aside.quads, aside.painted);
   SDL_SetTextureBlendMode(stencil.get(),
                           ScalingBlend(aside.inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-  SDL_RenderCopy(renderer, stencil.get(), &aside.area, &aside.area);
+  SDL_RenderCopy(renderer, stencil.get(), &aside.painted, &aside.painted);
 }
 
 SdlPtr<SDL_Texture>& Painter::FreeLayer(const SDL_Rect& area) {
@@ -244,28 +365,30 @@ SdlPtr<SDL_Texture>& Painter::FreeLayer(const SDL_Rect& area) {
   return layer.sheet;
 }
 
-void Painter::PaintPass(const DrawPass& pass) {
+void Painter::PaintPass(const DrawPass& pass, const SDL_Rect& part) {
   if (pass.background) {
     SetColor(pass.background->WithAlpha(1));
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, &part);
   }
   ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
-    if (run.front()->renderer->mask == MaskMode::None) return batches[batches_used++].Draw(renderer);
+    if (run.front()->renderer->mask == MaskMode::None) return batches[batches_used++].Draw(renderer, part);
     const Aside& aside = asides[asides_used++];
-    if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer);
-    if (aside.shown == Aside::Shown::Clipped) PaintClipped(aside);
-    if (aside.shown == Aside::Shown::Layer) SDL_RenderCopy(renderer, aside.layer->get(), &aside.area, &aside.area);
+    if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer, part);
+    if (aside.shown == Aside::Shown::Clipped) PaintClipped(aside, part);
+    if (aside.shown == Aside::Shown::Layer && SDL_HasIntersection(&aside.painted, &part) == SDL_TRUE) {
+      SDL_RenderCopy(renderer, aside.layer->get(), &aside.painted, &aside.painted);
+    }
   });
 }
 
-void Painter::PaintClipped(const Aside& aside) {
+void Painter::PaintClipped(const Aside& aside, const SDL_Rect& part) {
   for (const SDL_Rect& clip : aside.clips) {
-    SDL_Rect shown = clip;
-    if (screen_clip && SDL_IntersectRect(&clip, &*screen_clip, &shown) == SDL_FALSE) continue;
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&clip, &part, &shown) == SDL_FALSE) continue;
     SDL_RenderSetClipRect(renderer, &shown);
-    aside.quads.Draw(renderer);
+    aside.quads.Draw(renderer, shown);
   }
-  SDL_RenderSetClipRect(renderer, screen_clip ? &*screen_clip : nullptr);
+  SDL_RenderSetClipRect(renderer, &part);
 }
 
 // Leaves the sheet as the renderer's target, with nothing but the quads in `area`.
@@ -295,9 +418,7 @@ Image Painter::Capture() {
   Paint(Haste::Still);
   Image image(width, height);
   const std::span<uint32_t> pixels = image.Pixels();
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * width) != 0) {
-    ThrowSdlError("the screen cannot be read");
-  }
+  if (frame_sheet) std::ranges::copy(ReadSheet(frame_sheet.get()), pixels.begin());
   for (uint32_t& pixel : pixels) pixel |= 0xFF000000U;
   cairo_surface_mark_dirty(image.Surface());
   return image;

@@ -17,14 +17,22 @@ class Painter {
  public:
   explicit Painter(SDL_Renderer* target) : renderer(target), pictures(target) {}
 
-  // Fills the renderer's whole output, without presenting it.
-  void Paint(Haste haste);
-  // Paints a live frame, presents it and then hands the raster threads what may soon be needed. Says whether every
-  // picture was ready.
+  // Fills the renderer's whole output, or the part of it within its clip, without presenting it. Only the pixels
+  // that differ from the last frame are painted anew, on a sheet that keeps the frame, which then goes to the output
+  // whole. Says whether anything changed; when nothing did, the output is left as it was.
+  bool Paint(Haste haste);
+  // Paints a live frame, presents it if anything changed, and then hands the raster threads what may soon be needed.
+  // Says whether every picture was ready.
   bool Show();
 
   // Paints a still and reads it back.
   Image Capture();
+
+  // Paints all of the next frame anew, as when the window's pixels are lost.
+  void RepaintAll() { repaint_all = true; }
+  // Every `frames`th frame that fills the whole output is also painted afresh and compared with the one painted in
+  // part, pixel by pixel; a difference is a fault. With 0, none is.
+  void CheckRepaints(int frames) { check_every = frames; }
 
   PictureCache& Pictures() { return pictures; }
 
@@ -45,6 +53,8 @@ class Painter {
     // What reaches the screen: the layer's `area`, the quads within each of the `clips`, all the quads, or nothing.
     enum class Shown { Layer, Clipped, Quads, Nothing } shown = Shown::Nothing;
     SDL_Rect area{};
+    // The part of the area that the frame paints again.
+    SDL_Rect painted{};
     SdlPtr<SDL_Texture>* layer = nullptr;
     std::vector<SDL_Rect> clips;
   };
@@ -52,14 +62,23 @@ class Painter {
   void FitToOutput();
   SdlPtr<SDL_Texture> NewSheet();
   void RehearseMasks();
+  void GatherRuns(std::span<const DrawPass> passes);
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
-  void PaintAside(Aside& aside);
-  void PaintClipped(const Aside& aside);
+  void MarkFrame(std::span<const DrawPass> passes);
+  void MarkSideBars();
+  void Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& sheet, std::span<const SDL_Rect> parts);
+  void PaintAside(Aside& aside, const SDL_Rect& within);
+  void PaintClipped(const Aside& aside, const SDL_Rect& part);
   SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
-  void PaintPass(const DrawPass& pass);
+  void PaintPass(const DrawPass& pass, const SDL_Rect& part);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
   void PaintSideBars();
   void SetColor(Color color);
+  SDL_Rect Whole() const { return {0, 0, width, height}; }
+  std::optional<SDL_Rect> ClipOfOutput() const;
+  void CopyToOutput(SDL_Texture* sheet);
+  void CompareWithProof();
+  std::vector<uint32_t> ReadSheet(SDL_Texture* sheet);
 
   SDL_Renderer* renderer;
   DrawList list;
@@ -70,14 +89,25 @@ class Painter {
   Box stage;
   // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen.
   SdlPtr<SDL_Texture> stencil;
-  // The clip that the screen had before the frame, which clips for masks keep within.
-  std::optional<SDL_Rect> screen_clip;
   std::deque<Aside> asides;
   // The runs of items without masks, in the order of drawing.
   std::deque<QuadBatch> batches;
   std::deque<Layer> layers;
+  size_t asides_gathered = 0;
   size_t asides_used = 0;
   size_t batches_used = 0;
+  // The frame as it was last painted, of which each frame paints again only what changed.
+  SdlPtr<SDL_Texture> frame_sheet;
+  // What the last frame and this one paint, in order, and where that differs.
+  std::vector<Mark> last_marks;
+  std::vector<Mark> marks;
+  ChangeFinder changes;
+  Damage damage;
+  bool repaint_all = true;
+  // A frame painted afresh, to check the sheet against.
+  SdlPtr<SDL_Texture> proof;
+  int check_every = 0;
+  int whole_frames = 0;
 };
 
 }  // namespace kobalune

@@ -1,7 +1,9 @@
 #include "platform/graphics/quad_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/art/sprite_source.h"
 
@@ -35,6 +37,7 @@ void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) 
   visible = visible_pixels;
   vertices.clear();
   runs.clear();
+  boxes.clear();
 }
 
 void QuadBatch::Add(const DrawItem& item) {
@@ -116,11 +119,30 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
   for (auto first = static_cast<int>(indices.size() / 6 * 4); first < std::ssize(vertices); first += 4) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
+  AddBoxes();
   SDL_Texture* texture = picture.slot.page ? picture.slot.page->texture.get() : nullptr;
   if (runs.empty() || runs.back().texture != texture || runs.back().reveals != reveals) {
-    runs.push_back({texture, reveals, 0});
+    runs.push_back({texture, picture.slot.page.get(), reveals, 0});
   }
   runs.back().end = vertices.size();
+}
+
+// A pixel is painted when its centre lies inside a quad, so no pixel outside these boxes is.
+void QuadBatch::AddBoxes() {
+  for (size_t quad = boxes.size(); quad < vertices.size() / 4; ++quad) {
+    const std::span<const SDL_Vertex> corners(vertices.data() + 4 * quad, 4);
+    const auto [left, right] =
+        std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
+    const auto [top, bottom] =
+        std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
+    const auto edge = [](float at, float (*round)(float)) {
+      constexpr float kFar = 1 << 20;
+      return static_cast<int>(round(std::clamp(at, -kFar, kFar)));
+    };
+    const int x = edge(left, std::floor);
+    const int y = edge(top, std::floor);
+    boxes.push_back({x, y, edge(right, std::ceil) - x, edge(bottom, std::ceil) - y});
+  }
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer) const {
@@ -136,12 +158,13 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
 }
 
 // A turned quad counts with its bounding box.
-void QuadBatch::CountPainted(SDL_Renderer* renderer) const {
+void QuadBatch::CountPainted(SDL_Renderer* renderer, const SDL_Rect* area) const {
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer, &target);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer, &clip);
   if (SDL_RectEmpty(&clip) == SDL_TRUE) clip = {0, 0, target.w, target.h};
+  if (area != nullptr && SDL_IntersectRect(&clip, area, &clip) == SDL_FALSE) return;
   const auto overlap = [](float from, float to, int clip_from, int clip_length) {
     return std::max(0.0F, std::min(to, static_cast<float>(clip_from + clip_length)) -
                               std::max(from, static_cast<float>(clip_from)));
@@ -155,6 +178,57 @@ void QuadBatch::CountPainted(SDL_Renderer* renderer) const {
     pixels += overlap(left, right, clip.x, clip.w) * overlap(top, bottom, clip.y, clip.h);
   }
   if (target.w > 0 && target.h > 0) painted_screens += pixels / (static_cast<double>(target.w) * target.h);
+}
+
+void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
+  CountPainted(renderer, &area);
+  size_t first = 0;
+  for (const Run& run : runs) {
+    chosen.clear();
+    for (size_t quad = first / 4; quad < run.end / 4; ++quad) {
+      if (SDL_HasIntersection(&boxes[quad], &area) == SDL_FALSE) continue;
+      const auto corner = static_cast<int>(4 * quad - first);
+      chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    if (!chosen.empty()) {
+      if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
+      SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, static_cast<int>(run.end - first),
+                         chosen.data(), static_cast<int>(chosen.size()));
+      if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
+    }
+    first = run.end;
+  }
+}
+
+uint64_t QuadBatch::KeyOf(const Run& run, size_t quad) const {
+  const std::string_view corners(reinterpret_cast<const char*>(vertices.data() + 4 * quad), 4 * sizeof(SDL_Vertex));
+  uint64_t key = std::hash<std::string_view>()(corners);
+  key = Mix(key, reinterpret_cast<uintptr_t>(run.texture));
+  key = Mix(key, run.page != nullptr ? run.page->stamp : 0);
+  return Mix(key, run.reveals ? 1 : 0);
+}
+
+void QuadBatch::Mark(std::vector<kobalune::Mark>& marks, const SDL_Rect* clip) const {
+  size_t quad = 0;
+  for (const Run& run : runs) {
+    for (; quad < run.end / 4; ++quad) {
+      kobalune::Mark mark{KeyOf(run, quad), boxes[quad]};
+      if (clip != nullptr) {
+        if (SDL_IntersectRect(&boxes[quad], clip, &mark.box) == SDL_FALSE) continue;
+        mark.key = Mix(Mix(Mix(Mix(mark.key, clip->x), clip->y), clip->w), clip->h);
+      }
+      marks.push_back(mark);
+    }
+  }
+}
+
+uint64_t QuadBatch::Key() const {
+  uint64_t key = vertices.size();
+  size_t quad = 0;
+  for (const Run& run : runs) {
+    for (; quad < run.end / 4; ++quad) key = Mix(key, KeyOf(run, quad));
+  }
+  return key;
 }
 
 SDL_Rect QuadBatch::Bounds() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/slicing.h"
+#include "platform/graphics/damage.h"
 #include "platform/graphics/picture_cache.h"
 
 namespace kobalune {
@@ -17,6 +18,13 @@ class QuadBatch {
   void Begin(const Affine& world_to_screen, const Box& visible_pixels);
   void Add(const DrawItem& item);
   void Draw(SDL_Renderer* renderer) const;
+  // Draws only the quads that reach into `area`.
+  void Draw(SDL_Renderer* renderer, const SDL_Rect& area) const;
+
+  // Adds a mark for each quad, in the order of drawing; with a clip, only for what is within it.
+  void Mark(std::vector<kobalune::Mark>& marks, const SDL_Rect* clip = nullptr) const;
+  // Stands for all that the quads paint.
+  uint64_t Key() const;
 
   // The visible pixels that the quads may touch.
   SDL_Rect Bounds() const;
@@ -32,11 +40,16 @@ class QuadBatch {
   // The quads from the end of the run before up to `end`, counted in vertices.
   struct Run {
     SDL_Texture* texture;
+    // Whose stamp tells whether the texture's pixels changed; none for plain colour.
+    const Atlas::Page* page;
     bool reveals;
     size_t end;
   };
 
-  void CountPainted(SDL_Renderer* renderer) const;
+  void CountPainted(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
+  uint64_t KeyOf(const Run& run, size_t quad) const;
+  void AddBoxes();
+
   Box ShownPart(const DrawItem& item, const Affine& to_screen) const;
   void AddRectangle(const Affine& to_screen, Vec2 size);
   void Cut(const DrawItem& item, const Picture& picture);
@@ -50,6 +63,10 @@ class QuadBatch {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<Run> runs;
+  // The pixels that each quad may touch.
+  std::vector<SDL_Rect> boxes;
+  // The indices of the quads that a partial draw draws.
+  mutable std::vector<int> chosen;
   std::vector<Slice> columns;
   std::vector<Slice> rows;
 };

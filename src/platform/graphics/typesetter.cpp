@@ -100,6 +100,34 @@ void SetFont(PangoLayout* layout, std::string_view words, const Script& script) 
   pango_attr_list_unref(attributes);
 }
 
+// Where a line may end in a language that spaces its words: after a space or a mark such as a comma, or before an
+// opening bracket.
+bool IsBetweenWords(const char* words, int at) {
+  const gunichar before = g_utf8_get_char(g_utf8_prev_char(words + at));
+  const GUnicodeType after = g_unichar_type(g_utf8_get_char(words + at));
+  switch (g_unichar_type(before)) {
+    case G_UNICODE_SPACE_SEPARATOR:
+    case G_UNICODE_CONNECT_PUNCTUATION:
+    case G_UNICODE_DASH_PUNCTUATION:
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION:
+    case G_UNICODE_OTHER_PUNCTUATION:
+      return true;
+    default:
+      return g_unichar_isspace(before) || after == G_UNICODE_OPEN_PUNCTUATION || after == G_UNICODE_INITIAL_PUNCTUATION;
+  }
+}
+
+int CountBreaksInWords(PangoLayout* layout) {
+  const char* words = pango_layout_get_text(layout);
+  int count = 0;
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line != nullptr; line = line->next) {
+    const auto* set = static_cast<const PangoLayoutLine*>(line->data);
+    if (set->is_paragraph_start == 0 && !IsBetweenWords(words, set->start_index)) ++count;
+  }
+  return count;
+}
+
 class FontMeasurer : public TextMeasurer {
  public:
   TextMetrics Measure(std::string_view text, const TextStyle& style) override { return SetText(text, style).Metrics(); }
@@ -118,6 +146,7 @@ SetText::SetText(std::string_view words, const TextStyle& style) : layout(NewLay
     metrics.overflows = !FitsAt(style.size * (1 - kShrinkStep * static_cast<float>(step)), style);
   }
   metrics.missing_glyphs = pango_layout_get_unknown_glyphs_count(layout.get());
+  metrics.breaks_in_words = CountBreaksInWords(layout.get());
 }
 
 bool SetText::FitsAt(float font_size, const TextStyle& style) {

@@ -62,8 +62,12 @@ Database::Database(const fs::path& file) : connection(nullptr, &sqlite3_close) {
 int Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const char* message = sqlite3_errmsg(connection.get());
-  // A plain error can only mean that the table is missing, since the statements never change.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedSave(message);
+  // The statements never change, so a plain error, a broken constraint or a wrong type can only come from a table
+  // that is missing or not made as this game makes it.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CONSTRAINT ||
+      result == SQLITE_MISMATCH) {
+    throw DamagedSave(message);
+  }
   throw SaveError(message);
 }
 
@@ -102,6 +106,30 @@ void Database::Commit(const StoredValues& values, const std::set<std::string>& c
     sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void Database::TryWrite() {
+  const std::string key = "KOBALUNE_WRITE_TRIAL";
+  const std::set<std::string> changed = {key};
+  Run("BEGIN IMMEDIATE");
+  try {
+    for (const int64_t value : {1, 2}) {
+      WriteChanges({{key, value}}, changed);
+      if (Find(key) != StoredValue(value)) throw DamagedSave("the settings do not keep what is written");
+    }
+    WriteChanges({}, changed);
+    if (Find(key)) throw DamagedSave("the settings keep what is deleted");
+  } catch (const SaveError&) {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Run("ROLLBACK");
+}
+
+std::optional<StoredValue> Database::Find(const std::string& key) {
+  const Statement row = Prepare("SELECT value FROM settings WHERE key = ?1");
+  Check(BindText(row.get(), 1, key));
+  return Check(sqlite3_step(row.get())) == SQLITE_ROW ? ValueOf(row.get(), 0) : std::nullopt;
 }
 
 void Database::WriteChanges(const StoredValues& values, const std::set<std::string>& changed) {

@@ -36,6 +36,10 @@ class Database {
   // From here on, commits go through a write-ahead log.
   void PrepareForWriting();
   void Commit(const StoredValues& values, const std::set<std::string>& changed);
+  // Writes, changes, reads back and deletes a key in a transaction that is then rolled back. Throws a DamagedSave when
+  // the file's own make-up refuses or loses the writes, and a plain SaveError when the disk or a lock stands in the
+  // way.
+  void TryWrite();
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -44,6 +48,7 @@ class Database {
   void Run(const char* sql);
   Statement Prepare(const char* sql);
   void WriteChanges(const StoredValues& values, const std::set<std::string>& changed);
+  std::optional<StoredValue> Find(const std::string& key);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

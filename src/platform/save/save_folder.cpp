@@ -95,6 +95,19 @@ void SaveFolder::Open() {
   RequireWholePages(file);
   loaded = database.emplace(file).ReadAll();
   database->PrepareForWriting();
+  TryWrite();
+}
+
+// A file that reads but refuses every write would lose all later progress, so it counts as damaged. A full disk or
+// another program's lock passes, and the flushes report it and keep trying.
+void SaveFolder::TryWrite() {
+  try {
+    database->TryWrite();
+  } catch (const DamagedSave&) {
+    throw;
+  } catch (const SaveError& error) {
+    Log::Warning(fmt::format("the save could not be tried out for writing: {}", error.what()));
+  }
 }
 
 // The damaged file stays under its name until its replacement is whole, so a kill in between only repeats this.

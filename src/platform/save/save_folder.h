@@ -34,6 +34,7 @@ class SaveFolder final : public SaveFile {
 
  private:
   void Open();
+  void TryWrite();
   void Recover();
   void KeepCopy() const;
   void Tell(const std::string& message) const;

@@ -63,5 +63,20 @@ TEST_F(ItemTest, ABikesExhaustGoesWithItsRider) {
   EXPECT_FALSE(exhaust);
 }
 
+TEST_F(ItemTest, OnlyTheHarborsDrinksShowTheirContentsRaised) {
+  constexpr Vec2 kAuthored{0.3F, 0.2F};
+  for (const DrinkType drink : EnumValues<DrinkType>()) {
+    const Ref<Object> glass = Object::Create("glass");
+    glass->Add<Item>()->type = ItemType::Drink;
+    Object::Create("parts_1", glass)->Add<SpriteRenderer>();
+    const Ref<Object> contents = Object::Create("parts_2", glass);
+    contents->Add<SpriteRenderer>();
+    contents->position = kAuthored;
+    glass->Get<Item>()->SetDrinkType(drink);
+    const bool harbor = drink == DrinkType::Vanilla || drink == DrinkType::Chocolate;
+    EXPECT_EQ(contents->position, harbor ? Vec2(0, 0.05F) : kAuthored) << EnumName(drink);
+  }
+}
+
 }  // namespace
 }  // namespace kobalune

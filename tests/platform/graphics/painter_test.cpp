@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/art/palette.h"
@@ -140,6 +141,48 @@ TEST_F(PainterTest, AWideWindowGetsSideBars) {
   EXPECT_TRUE(AreAlike(image.At(250, 5), Named("meadow")));
   EXPECT_TRUE(AreAlike(image.At(549, 5), Named("meadow")));
   EXPECT_TRUE(AreAlike(image.At(550, 5), Named("ink")));
+}
+
+// Each change is painted where it happened only, and the frame is always the one that a painter which paints all of
+// it shows: the painter checks each frame against one painted afresh, which is a fault when they differ.
+TEST_F(PainterTest, AFramePaintedWhereItChangedIsTheWholeFrame) {
+  const Vec2 size(600, 500);
+  world.screen_size = StageOf(size).Size();
+  Scenes::Load("drawing_show");
+  Wait(0.5);
+  const HiddenWindow window(size);
+  Painter painter(window.Renderer());
+  painter.CheckRepaints(1);
+  painter.Capture();
+  const auto move = [](const char* name, Vec2 by) { Object::FindNamed(name)->position += by; };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a masked sprite",
+       [&] {
+         move("round", {0.05F, 0.02F});
+       }},
+      {"a wall with a hole", [] { Object::FindNamed("wall")->SetActive(false); }},
+      {"the panes of a clipped run",
+       [&] {
+         move("Panes", {-0.03F, 0.01F});
+       }},
+      {"a sliced sprite", [] { Object::FindNamed("sliced")->scale = Object::FindNamed("sliced")->scale * 1.1F; }},
+      {"a text", [] { Object::FindNamed("en")->Get<TextRenderer>()->text = "1234"; }},
+      {"the night's tint", [] { SetAmbientLight(Named("denim")); }},
+      {"the camera",
+       [&] {
+         move("Camera", {0.1F, -0.05F});
+       }},
+  };
+  for (const auto& each : changes) {
+    each.change();
+    Step();
+    EXPECT_TRUE(painter.Paint(Haste::Still)) << each.what;
+    EXPECT_FALSE(painter.Paint(Haste::Still)) << "nothing changed after " << each.what;
+  }
+  EXPECT_EQ(FaultCount(), 0);
 }
 
 TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {

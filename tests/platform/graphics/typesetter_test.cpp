@@ -47,6 +47,29 @@ TEST(Typesetter, BreaksThaiBetweenWords) {
   EXPECT_NEAR(Measure("หาเงินให้ได้ 100 เหรียญ", nearly_three, 0, "th").size.x, two_words, 0.05F);
 }
 
+// Japanese may wrap between any two kana, which splits a word; a wrap at a space, after a comma or at a written break
+// is between words.
+TEST(Typesetter, CountsTheLinesThatWrapInsideAWord) {
+  struct Case {
+    const char* words;
+    // The box is a little wider than this.
+    const char* first_line;
+    int breaks_in_words;
+  };
+  for (const auto& [words, first_line, breaks_in_words] : {
+           Case{"うりきれ", "うりき", 1},
+           Case{"おきゃくさん 20にんに うろう", "おきゃくさん 20にんに う", 1},
+           Case{"うり\nきれ", "うり", 0},
+           Case{"はじめての バイトを", "はじめての", 0},
+           Case{"きれいだね、すごいね", "きれいだね、", 0},
+       }) {
+    const float width = Measure(first_line, 0, 0, "ja").size.x + 0.3F;
+    const TextMetrics wrapped = Measure(words, width, 0, "ja");
+    EXPECT_FLOAT_EQ(wrapped.size.y, 2 * Measure(first_line, 0, 0, "ja").size.y) << words;
+    EXPECT_EQ(wrapped.breaks_in_words, breaks_in_words) << words;
+  }
+}
+
 // Where a text's ink lies, in art units from its top left, beside the size that the text takes.
 struct Ink {
   double left = 0;

@@ -1,6 +1,7 @@
 #include "platform/save/save_folder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +96,57 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
   folder.Write("save.backup.db", "noise");
   EXPECT_EQ(StoredRound(), -1);
   EXPECT_THAT(told, HasSubstr("a new game begins"));
+}
+
+// Puts settings of another make in place of the file's own.
+void Remake(const fs::path& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  const std::string all = "DROP TABLE settings;" + sql;
+  EXPECT_EQ(sqlite3_exec(database, all.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST_F(Save, AFileThatReadsButRefusesWritesIsSetAsideAtTheStart) {
+  const char* makes[] = {
+      "CREATE TABLE settings(key TEXT, value)",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value, note NOT NULL)",
+      "CREATE TABLE settings(key INTEGER PRIMARY KEY, value)",
+      "CREATE TABLE held(key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM held",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+      "CREATE TRIGGER refused BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+      "CREATE TRIGGER ignored BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END",
+  };
+  Start([](Store& store) { FlushRound(store, 1); });
+  EXPECT_EQ(StoredRound(), 1);
+  int number = 0;
+  for (const char* make : makes) {
+    SCOPED_TRACE(make);
+    Remake(folder.path / "save.db", make);
+    told.clear();
+    Start([](Store& store) { EXPECT_TRUE(FlushRound(store, 2)); });
+    EXPECT_THAT(told, HasSubstr("set aside as"));
+    EXPECT_THAT(told, HasSubstr("goes on from its last good start"));
+    EXPECT_TRUE(fs::exists(folder.path / ("save.damaged-" + std::to_string(++number) + ".db")));
+    EXPECT_EQ(StoredRound(), 2);
+  }
+}
+
+TEST_F(Save, AFileLockedByAnotherProgramAtTheStartIsKeptAndSavedOnceFree) {
+  Start([](Store& store) { FlushRound(store, 1); });
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path / "save.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Start([&](Store& store) {
+    EXPECT_FALSE(FlushRound(store, 2));
+    EXPECT_THAT(told, HasSubstr("It will keep trying"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(store.Flush());
+  });
+  sqlite3_close(other);
+  EXPECT_FALSE(fs::exists(folder.path / "save.damaged-1.db"));
+  EXPECT_EQ(StoredRound(), 2);
 }
 
 TEST_F(Save, ASecondGameAndAFolderThatCannotBeWrittenAreRefused) {

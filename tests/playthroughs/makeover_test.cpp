@@ -38,6 +38,14 @@ void TakeFromStorage(Player& player, FurnitureType type, int id) {
   Press(player, "SetFurniture");
 }
 
+// Sets the first table down where nothing stands, and leaves the placing mode.
+void SetATableOnOpenGround(Player& player) {
+  TakeFromStorage(player, Table, 0);
+  DragHeldTo(player, kOpenGround);
+  Press(player, "MakeoverSet");
+  Press(player, "MakeoverFinished");
+}
+
 void LeaveToTheWagon(Player& player) {
   Press(player, "MakeoverFinished");
   Press(player, "ButtonFurniture");
@@ -139,10 +147,7 @@ TEST_F(Makeover, ASmallPieceStaysOnItsTable) {
   constexpr int kCandle = 4;
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    TakeFromStorage(player, Table, 0);
-    DragHeldTo(player, kOpenGround);
-    Press(player, "MakeoverSet");
-    Press(player, "MakeoverFinished");
+    SetATableOnOpenGround(player);
     const Ref<Furniture> table = Placed(Table, 0);
     TakeFromStorage(player, Light, kCandle);
     DragHeldTo(player, Manager::instance->PositionOf(table->spots[0]->region->Owner()));
@@ -165,10 +170,7 @@ TEST_F(Makeover, AtNightTheNetOnAPiecesSpotIsFaintButLessSoThanOnTheGround) {
   options.settings[fmt::format("MISSION_ACHIEVEMENT_{}_2", ToInt(MissionCategory::Lifework))] = 1;
   Play([](Player& player) {
     ASSERT_TRUE(WaitForWagon(player));
-    TakeFromStorage(player, Table, 0);
-    DragHeldTo(player, kOpenGround);
-    Press(player, "MakeoverSet");
-    Press(player, "MakeoverFinished");
+    SetATableOnOpenGround(player);
     TakeFromStorage(player, Light, 4);
     std::set<float> alphas;
     for (const Ref<SpriteRenderer>& thread : Manager::instance->Owner()->Child("net")->Gather<SpriteRenderer>()) {

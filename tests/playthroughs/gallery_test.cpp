@@ -6,8 +6,13 @@
 
 #include "game/characters/character.h"
 #include "game/characters/clothes.h"
+#include "game/characters/speech.h"
 #include "game/data/language.h"
+#include "game/minigames/field_puzzle.h"
+#include "game/minigames/puzzle_clock.h"
 #include "game/scene/help_pages.h"
+#include "game/ui/help_wall.h"
+#include "support/balloons.h"
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
@@ -314,6 +319,112 @@ TEST_F(DISABLED_Gallery, Games) {
     ASSERT_TRUE(EnterGame(p, "OpenDig", "dig"));
     p.TapButton("DigStart");
     p.Wait(0.8);
+  });
+}
+
+// The balloon of a saying, once it is typed out.
+Ref<Speech> WholeSaying(SpeechPattern saying) {
+  for (const Ref<Object>& root : Object::Roots()) {
+    for (const Ref<Speech>& speech : root->Gather<Speech>()) {
+      if (speech->text_pattern == saying && speech->IsTypedOut() && !speech->IsGone()) return speech;
+    }
+  }
+  return {};
+}
+
+// The dog's farewell at the end of the tutorial.
+TEST_F(DISABLED_Gallery, TutorialEnd) {
+  options.settings = OpenedSave();
+  Play([](Player& player) {
+    ASSERT_TRUE(Learn(player, kLessons[7]));
+    for (int tries = 0; !WholeSaying(SpeechPattern::TUTORIAL_FINISHED); ++tries) {
+      ASSERT_LT(tries, 400);
+      FollowTheFinger(player);
+    }
+    player.Shot("tutorial_end.png");
+  });
+}
+
+// Each of the seven dogs of the first choice greets, wherever it has wandered; the last time in a narrow window.
+TEST_F(DISABLED_Gallery, Greetings) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    options.seed = seed;
+    options.size = seed == 3 ? Vec2(600, 1334) : Vec2(750, 1334);
+    Play([seed](Player& player) {
+      ASSERT_SOON(player, player.FindPath("Dog_6"), 20);
+      for (int dog = 0; dog < 7; ++dog) {
+        const std::string path = fmt::format("Dog_{}/", dog);
+        player.TapPath(path);
+        ASSERT_SOON(player, BalloonsAreWhole(), 2);
+        player.Step(2);
+        player.Shot(fmt::format("greeting{}_{}.png", seed, dog));
+        if (player.FindPath(path)) player.TapPath(path);
+        player.Wait(0.5);
+      }
+    });
+  }
+}
+
+// The clock's bar flashes its extra time after a run that no customer wanted.
+TEST_F(DISABLED_Gallery, PuzzleFlash) {
+  Take(
+      "puzzle_flash", GamesOpenSave(),
+      [](Player& p) {
+        ASSERT_TRUE(EnterGame(p, "OpenPuzzle", "puzzle"));
+        p.TapButton("PuzzleStart");
+        p.Wait(3);
+        PuzzleManager& puzzle = *PuzzleManager::puzzle_instance;
+        for (const Ref<CharacterPuzzle>& customer : puzzle.fp->customer_list)
+          customer->request_food = PanelType::STRAWBERRY;
+        Lay("012345 234501 111023 012345 234501 450123");
+        puzzle.board->RemoveAllRuns();
+        ASSERT_SOON(p, puzzle.clock->gauge_plus->enabled && puzzle.clock->gauge_plus->size.x > 0, 3);
+        p.Step(4);
+      },
+      kTall);
+}
+
+// The first visit to the villa, with its guests among the padlocked piles.
+TEST_F(DISABLED_Gallery, VillaFirstVisit) {
+  StoredValues save = VeteranSave();
+  save.merge(StoredValues{{"VILLA_REG", 1}, {"MAIN_PLACE", 1}});
+  AddStaff(save, 0, {1, 2, 3});
+  for (int slot = 0; slot < 3; ++slot) {
+    save[fmt::format("VILLA_VISIT_{}", slot)] = slot + 1;
+    save[fmt::format("WORKER_PLACE_{}", slot + 1)] = 1;
+  }
+  for (const double seconds : {2.0, 12.0, 30.0}) {
+    Take(
+        fmt::format("villa_visit_{}", seconds), save, [seconds](Player& p) { p.Wait(seconds); }, kTall);
+  }
+}
+
+// A chair held over the bed, where it may not be set.
+TEST_F(DISABLED_Gallery, PlacingBlocked) {
+  StoredValues save = MiddleSave();
+  save[StockKey(FurnitureType::Chair, 4)] = 1;
+  Take(
+      "placing_blocked", save,
+      [](Player& p) {
+        Choose(p, FurnitureType::Chair, 4);
+        Press(p, "SetFurniture");
+        DragHeldTo(p, Manager::instance->required_bed->Owner()->position);
+        p.Wait(1);
+      },
+      kTall);
+}
+
+// The lessons of the bath and the bed, whose walls have holes over the gauge and the furniture.
+TEST_F(DISABLED_Gallery, JapaneseBathAndBed) {
+  options.settings = OpenedSave();
+  options.settings["LANG"] = ToInt(Language::Ja);
+  Play([](Player& player) {
+    for (const int lesson : {5, 6}) {
+      ASSERT_TRUE(Learn(player, kLessons[lesson]));
+      ASSERT_SOON(player, HelpWall::IsWallDisplay(), 20);
+      player.Wait(1);
+      player.Shot(fmt::format("ja_lesson{}.png", lesson + 1));
+    }
   });
 }
 

@@ -110,6 +110,32 @@ TEST_F(Help, TheTutorialShowsEachBalloonAndItsThreeWallsOnlyInJapanese) {
   }
 }
 
+// The walls of the bath and the bed leave the dog to be dragged there as bright as the furniture, in a hole of
+// its own that follows it while it is lifted.
+TEST_F(Help, TheWallsOfTheBathAndTheBedLightTheDogToBeDragged) {
+  options.settings = OpenedSave();
+  Play([](Player& player) {
+    for (const int lesson : {5, 6}) {
+      ASSERT_TRUE(Learn(player, kLessons[lesson]));
+      ASSERT_SOON(player, HelpWall::IsWallDisplay(), 20);
+      const Ref<Character> dog = Manager::instance->main_dog;
+      // The middle of the dog's face, with the wall and without it.
+      const auto face = [&] { return ShownAt(player, PixelOf(dog->Position() + Vec2(0, 0.18F))); };
+      const auto lit = [&] {
+        const Color walled = face();
+        HelpWall::instance->Owner()->SetActive(false);
+        const Color bare = face();
+        HelpWall::instance->Owner()->SetActive(true);
+        return LooksLike(walled, bare);
+      };
+      EXPECT_TRUE(lit()) << "lesson " << lesson;
+      PickUp(player, dog);
+      EXPECT_TRUE(lit()) << "lifted, lesson " << lesson;
+      player.Up();
+    }
+  });
+}
+
 TEST_F(Help, OnTheBarsAndTheWorkScreens) {
   AddStaff(options.settings, 0, {1});
   Play([](Player& player) {

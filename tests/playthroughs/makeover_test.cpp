@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/art/palette.h"
 #include "game/characters/character.h"
 #include "game/data/furniture_data.h"
 #include "game/furniture/paint_palettes.h"
@@ -86,6 +87,26 @@ TEST_F(Makeover, AShowerFromStorageGoesBackAtTheSpa) {
       EXPECT_EQ(Stored(Shower, 2), 1);
       if (FurnitureController::IsMakeover()) Press(player, "MakeoverFinished");
     }
+  });
+}
+
+// The set button of a piece that may not stand where it is held looks like every disabled button, not a paler live one.
+TEST_F(Makeover, TheSetButtonOfAPieceThatMayNotStandThereTurnsBiscuit) {
+  options.settings[StockKey(Chair, 4)] = 1;
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    TakeFromStorage(player, Chair, 4);
+    const Ref<Object> set = FurnitureController::instance->Owner()->Child("panel/icon_set");
+    // On the face, clear of the tick in its middle.
+    const auto face = [&] { return ShownAt(player, player.PointOver(set) - Vec2(100, 0)); };
+    DragHeldTo(player, Manager::instance->required_bed->Owner()->position);
+    player.Wait(0.5);
+    EXPECT_TRUE(LooksLike(face(), *FindPaletteColor("biscuit")));
+    EXPECT_FALSE(player.Reach(set));
+    DragHeldTo(player, kOpenGround);
+    player.Wait(0.5);
+    EXPECT_TRUE(LooksLike(face(), *FindPaletteColor("mint")));
+    Press(player, "MakeoverSet");
   });
 }
 

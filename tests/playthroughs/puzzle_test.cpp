@@ -119,19 +119,6 @@ TEST_F(PuzzlePlay, AnUntouchedGameLastsThirtySecondsAndPaysNothing) {
   });
 }
 
-// The rows from the bottom, a digit for each kind.
-PuzzleGrid GridOf(std::string_view digits) {
-  PuzzleGrid grid;
-  for (int cell = 0; cell < PuzzleGrid::kCells; ++cell)
-    grid.kinds[cell] = static_cast<PanelType>(digits[static_cast<size_t>(cell) + (cell / 6)] - '0');
-  return grid;
-}
-
-void Lay(std::string_view digits) {
-  Puzzle().board->SetPuzzle(GridOf(digits));
-  for (const Ref<Panel>& piece : Puzzle().board->Owner()->Gather<Panel>()) piece->Owner()->SetActive(true);
-}
-
 // Two runs of strawberries: the first two customers get a crepe each and make room for two more.
 void ServeTheFirstTwo(Player& player) {
   const List<Ref<CharacterPuzzle>> customers = Puzzle().fp->customer_list;
@@ -168,6 +155,25 @@ TEST_F(PuzzlePlay, TwoRunsOfOneKindServeTwoCustomersAndAStuckBoardIsShuffled) {
     player.TapButton("PuzzlePause");
     EXPECT_EQ(Puzzle().game_mode, Mode::PAUSE);
     EXPECT_TRUE(player.FindButton("PuzzleRestart"));
+  });
+}
+
+// A run that no customer asked for earns time, which the clock's bar flashes in cyan over its green.
+TEST_F(PuzzlePlay, ARunThatNobodyWantedFlashesItsExtraTimeInCyan) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    ASSERT_TRUE(EnterGame(player, "OpenPuzzle", "puzzle"));
+    Start(player);
+    for (const Ref<CharacterPuzzle>& customer : Puzzle().fp->customer_list)
+      customer->request_food = PanelType::STRAWBERRY;
+    // A run of the kind 1 in the third row.
+    Lay("012345 234501 111023 012345 234501 450123");
+    Puzzle().board->RemoveAllRuns();
+    const Ref<SpriteRenderer> flash = Puzzle().clock->gauge_plus;
+    ASSERT_SOON(player, flash->enabled, 2);
+    player.Step(2);
+    const Color seen = ShownAt(player, player.PointOver(flash->Owner()) + Vec2(20, 0));
+    EXPECT_TRUE(LooksLike(seen, Color::Hex(0x00C4FF))) << seen.r << " " << seen.g << " " << seen.b;
   });
 }
 

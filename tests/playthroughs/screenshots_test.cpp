@@ -1,5 +1,6 @@
 // Not a test: scripts/screenshots runs it to retake the README's pictures in the folder that it is started in.
 
+#include "support/balloons.h"
 #include "support/careers.h"
 #include "support/furnishing.h"
 #include "support/games.h"
@@ -16,12 +17,13 @@ class DISABLED_Screenshots : public Playthrough {
     options.size = {450, 800};
   }
 
-  // After the stand has run for a while.
+  // After the stand has run for a while, once every balloon has been typed whole.
   void TakeAfter(const std::string& name, const std::function<void(Player&)>& scene) {
     Play([&](Player& player) {
       ASSERT_TRUE(WaitForWagon(player));
       player.Wait(100);
       scene(player);
+      ASSERT_SOON(player, BalloonsAreWhole(), 10);
       player.Shot(name + ".png");
     });
   }
@@ -59,11 +61,7 @@ TEST_F(DISABLED_Screenshots, Kitchen) {
 
 TEST_F(DISABLED_Screenshots, Harbor) {
   options.settings["MAIN_AREA"] = int{Area::HARBOR};
-  // A little later than the others, when the greeting at the counter has been spoken whole.
-  TakeAfter("harbor", [](Player& player) {
-    WaitForBaking(player);
-    player.Wait(1.5);
-  });
+  TakeAfter("harbor", WaitForBaking);
 }
 
 TEST_F(DISABLED_Screenshots, SpaAtNight) {

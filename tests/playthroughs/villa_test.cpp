@@ -1,3 +1,4 @@
+#include "engine/art/palette.h"
 #include "game/characters/clothes.h"
 #include "game/furniture/villa_manager.h"
 #include "game/scene/sound.h"
@@ -54,6 +55,22 @@ TEST_F(Villa, GreyPadlocksOnlyNameTheirPriceAndAllHideUnderScreens) {
       CarryDogTo(player, blocked);
       EXPECT_GT(Distance(MainDog()->Position(), blocked), 0.2F);
     }
+  });
+}
+
+// A padlock lies on its pile: a dog that stands in front of the pile hides it, and it never covers the dog's face.
+TEST_F(Villa, ADogInFrontOfAPadlockedPileHidesThePadlock) {
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    const Ref<Object> padlock = Manager::instance->Owner()->Child("garbage_0/lock/face");
+    // A figure's face is this far above its feet.
+    constexpr float kFaceHeight = 0.18F;
+    const Vec2 face = padlock->WorldPosition() - Vec2(0, kFaceHeight);
+    // Beside the padlock mark in the middle of the button.
+    const auto shown = [&] { return ShownAt(player, player.PointOver(padlock) + Vec2(-30, 0)); };
+    EXPECT_TRUE(LooksLike(shown(), *FindPaletteColor("peach")));
+    CarryDogTo(player, Manager::instance->Owner()->ToLocal(face));
+    EXPECT_FALSE(LooksLike(shown(), *FindPaletteColor("peach")));
   });
 }
 

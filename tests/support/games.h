@@ -31,6 +31,16 @@ inline StoredValues GamesOpenSave() {
   return WaitForScene(player, scene);
 }
 
+// Lays a board from its rows, from the bottom up, a digit for each kind: "012345 234501 ...".
+inline void Lay(std::string_view digits) {
+  PuzzleGrid grid;
+  for (int cell = 0; cell < PuzzleGrid::kCells; ++cell)
+    grid.kinds[cell] = static_cast<PanelType>(digits[static_cast<size_t>(cell) + (cell / PuzzleGrid::kSide)] - '0');
+  const Ref<PuzzleBoard> board = PuzzleManager::puzzle_instance->board;
+  board->SetPuzzle(grid);
+  for (const Ref<Panel>& piece : board->Owner()->Gather<Panel>()) piece->Owner()->SetActive(true);
+}
+
 // Drags the piece of one cell of the puzzle onto another cell.
 inline void DragPiece(Player& player, int from, int to) {
   const auto pixel = [](int cell) {

@@ -40,6 +40,17 @@ inline void CarryTo(Player& player, Ref<Character> figure, Vec2 point) {
   player.Step(2);
 }
 
+// The colour that the screen shows at a pixel.
+inline Color ShownAt(Player& player, Vec2 pixel) {
+  return player.host.Capture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+// Whether two colours look the same, to within a step or two of each channel.
+inline bool LooksLike(Color seen, Color expected) {
+  return std::max({std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)}) <
+         0.03F;
+}
+
 inline void CarryDogTo(Player& player, Vec2 point) { CarryTo(player, Manager::instance->main_dog, point); }
 
 }  // namespace kobalune

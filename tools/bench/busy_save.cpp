@@ -42,12 +42,24 @@ void Furnish() {
   }
 }
 
+// Nobody but the main dog works there, and so no flyers bring customers.
+void SendStaffAway(StoredValues& save, int area) {
+  const std::string staff = fmt::format("WAGON_PARTTIMER_{}_", area);
+  for (auto entry = save.lower_bound(staff); entry != save.end() && entry->first.starts_with(staff);) {
+    const int64_t id = std::get<int64_t>(entry->second);
+    for (const char* key : {"WORKER_PLACE_{}", "WORKER_LEVEL_{}", "WORKER_ORDER_{}"})
+      save.erase(fmt::format(fmt::runtime(key), id));
+    entry = save.erase(entry);
+  }
+}
+
 }  // namespace
 
-BusySave::BusySave() {
+BusySave::BusySave(FirstWagon first) {
   options.data_dir = folder.path;
   options.clock = "2026-01-01T10:17:00";
   options.settings = FinishedSave();
+  if (first == FirstWagon::MainDogAlone) SendStaffAway(options.settings, 0);
   options.settings["RUNNING_TIME"] = 100'000;
   for (int area = 0; area < Area::MAX; ++area) options.settings[fmt::format("WAGON_FIRST_APPEARANCE_{}", area)] = 0;
   const auto furnish = [this] {
@@ -59,6 +71,7 @@ BusySave::BusySave() {
   if (!RunInOwnProcess(furnish)) throw Fault("the busy save cannot be made");
 
   options.settings.clear();
+  if (first == FirstWagon::MainDogAlone) return;
   for (int counter = 0; counter < StoreData::ORDER_MAX; ++counter) PutAtCounter(options.settings, counter);
   PutInQueue(options.settings, StoreData::WAITING_MAX);
 }

@@ -43,9 +43,16 @@ std::vector<QuadBatch> BareQuads(PictureCache& pictures) {
 
 void MeasureApart(benchmark::State& state, const std::function<Figures()>& measure) {
   const TempFolder folder;
+  // A failure is reported rather than left to end the process at once, so that the programs that a measurement has
+  // started are stopped on the way out.
   const auto write_figures = [&] {
-    std::ofstream file(folder.path / "figures");
-    for (const auto& [name, value] : measure()) file << name << ' ' << value << '\n';
+    try {
+      const Figures figures = measure();
+      std::ofstream file(folder.path / "figures");
+      for (const auto& [name, value] : figures) file << name << ' ' << value << '\n';
+    } catch (const std::exception& error) {
+      ReportFault(error.what());
+    }
     return FaultCount() == 0;
   };
   for ([[maybe_unused]] auto each : state) {

@@ -45,7 +45,7 @@ void KeepInFrame(Speech& speech, Ref<Manager> manager) {
   const Ref<Field> screen = manager.As<Field>();
   if (screen && (screen->scene_type == SceneType::Field || SelectDog::IsSelecting())) {
     speech.SetFieldMask();
-    speech.SetMask(screen->GetFrameCenter(), screen->GetFrameSize());
+    speech.SetMask(screen->GetFrameCenter(), screen->GetFrameSize() - Vec2(0, screen->GetAwningDepth()));
   } else if (PuzzleManager::IsPuzzleMode()) {
     speech.SetFieldMask();
   }

@@ -1,5 +1,7 @@
 #include "game/characters/speech.h"
 
+#include <utility>
+
 #include "game/characters/head_marks.h"
 #include "game/characters/sprite_group.h"
 #include "game/data/converter.h"
@@ -18,6 +20,8 @@ constexpr EnumArray<SpeechPattern, int> kWidths = {
 // A balloon that has to rise over others rises at most over this many, and keeps this far above them.
 constexpr int kMostRises = 2;
 constexpr float kBalloonGap = 0.01F;
+// A balloon keeps this far in from the edge of its room, clear of a frame's posts.
+constexpr float kEdgeMargin = 0.03F;
 
 }  // namespace
 
@@ -85,23 +89,39 @@ void Speech::TypeLetter() {
   if (length >= typing_text.size()) state = stay_time > 0 ? State::Finished : State::None;
 }
 
-// A balloon shows the letters typed so far from its first frame on, so that it never shows empty. One that runs off
-// the screen on either side of its figure waits hidden until it fits.
+// A balloon shows the letters typed so far from its first frame on, so that it never shows empty. It is never cut
+// off: one that would cross the edge of its frame or of the screen is moved in, and one whose figure stands outside
+// them waits hidden.
 void Speech::ShowIfFitting(bool keep_apart) {
-  const bool on_screen = mask_corner || TurnFromTheEdge();
+  SlideBack();
   const bool placed = !keep_apart || KeepApart();
-  bg->enabled = on_screen && placed && (!mask_corner || mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size)));
+  const std::optional<Box> room = Room();
+  bg->enabled = placed && (!room || MoveInto(*room));
   text->text = bg->enabled ? typing_text.substr(0, length) : "";
 }
 
-// In the open, a balloon that would run off either side of the screen goes to its figure's other side, if it fits
-// there. False when it fits on neither.
-bool Speech::TurnFromTheEdge() {
-  if (Owner()->layer != Layer::Default || FitsOnScreen()) return true;
+// Turning keeps the tail at the figure's head, so it comes before sliding.
+bool Speech::MoveInto(const Box& room) {
+  if (!room.Contains(Owner()->Parent()->WorldPosition())) return false;
+  if (FitsInRoom()) return true;
   TurnAround();
-  if (FitsOnScreen()) return true;
+  if (FitsInRoom()) return true;
   TurnAround();
-  return false;
+  const Box bounds = bg->WorldBounds();
+  const auto inward = [](float low, float high, float room_low, float room_high) {
+    if (low < room_low) return room_low - low;
+    return high > room_high ? room_high - high : 0.0F;
+  };
+  const Vec2 shift(inward(bounds.min.x, bounds.max.x, room.min.x, room.max.x),
+                   inward(bounds.min.y, bounds.max.y, room.min.y, room.max.y));
+  unslid = Owner()->position;
+  Owner()->SetWorldPosition(Owner()->WorldPosition() + shift);
+  return true;
+}
+
+// Each frame starts again from the figure's head, since the figure may have moved away from the edge.
+void Speech::SlideBack() {
+  if (unslid) Owner()->position = *std::exchange(unslid, std::nullopt);
 }
 
 // Figures walk about with their balloons, so each frame a balloon looks again for a place off the older ones: at
@@ -111,7 +131,7 @@ bool Speech::KeepApart() {
   Owner()->position.y = CharacterPos.y;
   if (!CoversAnOlder()) return true;
   TurnAround();
-  if (!CoversAnOlder() && FitsOnScreen()) return true;
+  if (!CoversAnOlder() && FitsInRoom()) return true;
   TurnAround();
   for (int rise = 0; rise < kMostRises; ++rise) {
     const std::optional<Box> covered = OlderCovered();
@@ -131,7 +151,7 @@ void Speech::CentreText() {
 bool Speech::MakeRoom() {
   if (!CoversAnother()) return true;
   TurnAround();
-  if (!CoversAnother() && FitsOnScreen()) return true;
+  if (!CoversAnother() && FitsInRoom()) return true;
   TurnAround();
   return false;
 }
@@ -162,12 +182,24 @@ std::optional<Box> Speech::OlderCovered() const {
 
 bool Speech::CoversAnOlder() const { return OlderCovered().has_value(); }
 
-bool Speech::FitsOnScreen() const {
-  if (mask_corner) return mask_corner->FitIn(Corner(Owner()->WorldPosition(), bg->size));
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera || Owner()->layer != Layer::Default) return true;
-  const Box bounds = bg->WorldBounds();
-  return camera->WorldToScreen(bounds.min).x >= 0 && camera->WorldToScreen(bounds.max).x <= Screen::Size().x;
+std::optional<Box> Speech::Room() const {
+  Ref<Camera> view;
+  Camera::All().ForEach([&](Camera& camera) {
+    if (camera.IsAwake() && camera.layers.Has(Owner()->layer)) view = &camera;
+  });
+  std::optional<Box> room = frame;
+  if (view) {
+    const Box screen{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};
+    room = frame ? frame->Within(screen) : screen;
+  }
+  if (!room) return std::nullopt;
+  const Vec2 margin(kEdgeMargin, kEdgeMargin);
+  return Box{room->min + margin, room->max - margin};
+}
+
+bool Speech::FitsInRoom() const {
+  const std::optional<Box> room = Room();
+  return !room || room->Contains(bg->WorldBounds());
 }
 
 void Speech::Remove() {
@@ -192,7 +224,7 @@ void Speech::CustomMask(MaskMode mask, Layer layer) {
   SetMaskAndLayer(text, mask, layer);
 }
 
-void Speech::SetMask(Vec2 lower_left, Vec2 size) { mask_corner = Corner(lower_left, {0, 0}, size); }
+void Speech::SetMask(Vec2 lower_left, Vec2 size) { frame = Box{lower_left, lower_left + size}; }
 
 void Speech::SetOpposite() {
   bg->flip_x = true;

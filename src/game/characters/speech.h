@@ -5,7 +5,6 @@
 
 #include "engine/engine.h"
 #include "game/characters/speech_pattern.h"
-#include "game/data/corner.h"
 
 namespace kobalune {
 
@@ -33,12 +32,14 @@ class Speech final : public Component {
   void Remove();
   // It has expired or been removed, and goes at the end of the frame.
   bool IsGone() const { return state == State::Gone; }
+  // Every letter of its saying shows.
+  bool IsTypedOut() const { return state != State::Running; }
 
   int SetOrderInLayer(int order_in_layer);
   void SetSortingLayer(SortingLayer layer);
   void CustomMask(MaskMode mask, Layer layer);
   void SetFieldMask() { CustomMask(MaskMode::Inside, Layer::Field); }
-  // The balloon hides while it does not fit into this rectangle of the world.
+  // The balloon keeps inside this rectangle of the world, and hides while its figure is outside it.
   void SetMask(Vec2 lower_left, Vec2 size);
   // Makes the balloon reach out to the left of its tail.
   void SetOpposite();
@@ -55,11 +56,14 @@ class Speech final : public Component {
 
   static Ref<Speech> Make(Ref<Manager> manager, Ref<Object> parent);
   void TypeLetter();
-  // Hides the balloon while it does not fit its frame or the screen, or with `keep_apart` finds no place off the older
-  // ones.
+  // Shows the balloon whole inside its frame and the screen, unless its figure stands outside them or, with
+  // `keep_apart`, it finds no place off the older ones.
   void ShowIfFitting(bool keep_apart);
-  bool TurnFromTheEdge();
   bool KeepApart();
+  // Turns the balloon to its figure's other side, or else slides it, until it lies inside the room; false when the
+  // figure itself is outside.
+  bool MoveInto(const Box& room);
+  void SlideBack();
   void CentreText();
   void TurnAround();
   bool Covers(const Speech& other) const;
@@ -67,7 +71,9 @@ class Speech final : public Component {
   // The first balloon made before this one that it covers.
   std::optional<Box> OlderCovered() const;
   bool CoversAnOlder() const;
-  bool FitsOnScreen() const;
+  // Where the balloon may show: the part of the screen inside its frame, if it has one.
+  std::optional<Box> Room() const;
+  bool FitsInRoom() const;
 
   Ref<Manager> m;
   State state = State::None;
@@ -78,8 +84,9 @@ class Speech final : public Component {
   float letter_time = 0;
   float stay_time = kForever;
   Callback<Ref<Speech>> callback;
-  std::optional<Corner> mask_corner;
-  bool keeps_apart = false;  // one of the scene's balloons, which keep off one another
+  std::optional<Box> frame;
+  std::optional<Vec2> unslid;  // where the balloon was before it was moved in from an edge
+  bool keeps_apart = false;    // one of the scene's balloons, which keep off one another
 };
 
 }  // namespace kobalune

@@ -10,9 +10,9 @@
 namespace kobalune {
 namespace {
 
-// A greyed button shows only this shade of its mark, through its face.
-constexpr Color kGreyedMark{0.98F, 0.7F, 0.2F, 1};
-constexpr float kGreyedAlpha = 0.32F;
+// A button that cannot be used now turns biscuit, with a faint mark, as every disabled button does.
+constexpr std::string_view kDisabledFace = "biscuit";
+constexpr Color kFaintMark{1, 1, 1, 0.42F};
 constexpr Vec2 kTopPos{-0.9F, -0.73F};
 // A held arrow repeats after 0.3 s, and then every 0.1 s.
 constexpr int kFirstRepeatFrames = Time::kFramesPerSecond * 3 / 10;
@@ -21,9 +21,8 @@ constexpr EnumArray<Dir, std::string_view> kArrows = {
     {{"icon_arrow_down", "icon_arrow_up", "icon_arrow_left", "icon_arrow_right"}}};
 
 void SetFixEnabled(Ref<ButtonObject> button, bool live) {
-  button->SetButtonColor(Color().WithAlpha(live ? 1 : kGreyedAlpha));
-  button->SetMarkColor(Color().WithAlpha(live ? 1 : 0));
-  button->SetBgColor(live ? Color() : kGreyedMark);
+  live ? button->DefaultFace() : button->SetFace(std::string(kDisabledFace));
+  live ? button->DefaultMarkColor() : button->SetMarkColor(kFaintMark);
   button->SetEnabled(live);
 }
 

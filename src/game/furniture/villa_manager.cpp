@@ -5,6 +5,7 @@
 #include "game/characters/character_villa.h"
 #include "game/data/data.h"
 #include "game/furniture/furniture.h"
+#include "game/furniture/furniture_parts.h"
 #include "game/scene/button_object.h"
 #include "game/scene/loading.h"
 #include "game/scene/sound.h"
@@ -28,6 +29,18 @@ constexpr float kAfterBark = 1;
 
 int OpenSpaces() { return Data::instance->villa_data.unlock_space; }
 bool IsHouseComplete() { return OpenSpaces() >= VillaManager::HOUSE_GARBAGE_MAX; }
+
+// A padlock is drawn right after its pile, so that a figure in front of the pile covers it, rather than the padlock
+// covering the figure's face. Without a pile it stays over the scene.
+void DrawWithPile(Ref<Furniture> pile, Ref<Object> padlock) {
+  const Ref<FurnitureParts> parts = pile->Owner()->Get<FurnitureParts>("parts_1");
+  List<Ref<SpriteRenderer>> sprites = padlock->Gather<SpriteRenderer>();
+  std::ranges::stable_sort(sprites, {}, [](const Ref<SpriteRenderer>& sprite) { return sprite->order; });
+  for (const Ref<SpriteRenderer>& sprite : sprites) {
+    sprite->Owner()->layer = Layer::Default;
+    parts->list.push_back(sprite->Owner()->Add<FurnitureParts>());
+  }
+}
 
 }  // namespace
 
@@ -70,7 +83,11 @@ void VillaManager::SetVillaSpace(int space) {
   if (space < OpenSpaces()) return button->Owner()->Destroy();
   button->Init();
   lock_buttons.push_back(button);
-  if (space > OpenSpaces()) SetDenyKey(button);
+  const bool pile_stays = !is_pool || !IsHouseComplete();
+  if (pile_stays) DrawWithPile(pile, button->Owner());
+  if (space <= OpenSpaces()) return;
+  SetDenyKey(button);
+  if (pile_stays) DrawWithPile(pile, locks[button->id]->Owner());
 }
 
 // The button stays to be tapped, unseen, under a faint padlock.

@@ -15,6 +15,8 @@ constexpr float kPlayTimeLimit = 50;
 constexpr float kBonusForEachSecondLeft = 0.03F;
 constexpr Color kGaugeFullColor = Color::Hex(0x86C66C);
 constexpr Color kGaugeLimitColor = Color::Hex(0xF4667B);
+// Bright, so that extra time never reads as the clock running out.
+constexpr Color kGaugePlusColor = Color::Hex(0x00C4FF);
 
 }  // namespace
 
@@ -46,6 +48,7 @@ void PuzzleClock::PlayTimerAnim() {
   Sound::PlaySe(SeType::Gift);
   remaining_time = std::min(GAME_TIME, remaining_time + (kPlayTimeLimit - play_time) * kBonusForEachSecondLeft);
   Fill(*gauge_plus);
+  gauge_plus->color = kGaugePlusColor;
   Owner()->Get<ClipPlayer>()->Play("TimerExpansion");
 }
 

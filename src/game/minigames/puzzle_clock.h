@@ -21,12 +21,13 @@ class PuzzleClock : public Component {
   float remaining_time = GAME_TIME;
   float play_time = 0;
   Ref<SpriteRenderer> gauge_timer;
+  // The bar that flashes the extra time.
+  Ref<SpriteRenderer> gauge_plus;
 
  private:
   void Fill(SpriteRenderer& bar) const;
 
   Ref<SpriteRenderer> gauge_sp;
-  Ref<SpriteRenderer> gauge_plus;
   int frames = 0;
 };
 

@@ -41,6 +41,7 @@ void ButtonObject::Init() {
   if (sr) sr_color = sr->color;
   if (mark) mark_color = mark->color;
   if (bg) bg_color = bg->color;
+  default_face = face;
 }
 
 void ButtonObject::PaletteInit(Color color) {

@@ -47,6 +47,7 @@ class ButtonObject : public Component {
   void DefaultButtonColor() { Tint(sr, sr_color); }
   void DefaultMarkColor() { Tint(mark, mark_color); }
   void DefaultBgColor() { Tint(bg, bg_color); }
+  void DefaultFace() { SetFace(default_face); }
   void SetMarkSprite(Sprite sprite) { mark->sprite = sprite; }
   void SetButtonReversedY(bool reversed);
   void SetAnimation(std::string_view clip, float speed, float start) { Animation()->Play(clip, speed, start); }
@@ -81,6 +82,7 @@ class ButtonObject : public Component {
   void Sink(bool pressed);
 
   std::string face;
+  std::string default_face;
   Color sr_color;
   Color mark_color;
   Color bg_color;

@@ -213,6 +213,11 @@ Vec2 Field::GetFrameSize() {
           frame_top->WorldPosition().y - frame_bottom->WorldPosition().y};
 }
 
+float Field::GetAwningDepth() {
+  const Ref<Object> awning = frame_top ? frame_top->Find("awning") : nullptr;
+  return awning && awning->IsActive() ? awning->Get<SpriteRenderer>()->WorldBounds().Size().y : 0;
+}
+
 Box Field::GetMaskRect() {
   const Vec2 corner = frame_bottom->WorldPosition();
   return {corner, corner + GetFrameSize()};

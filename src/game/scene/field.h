@@ -97,6 +97,8 @@ class Field : public Manager {
   // The window's lower-left corner in the world, and its size.
   virtual Vec2 GetFrameCenter();
   virtual Vec2 GetFrameSize();
+  // How far the awning hangs down into the window; balloons keep below it.
+  virtual float GetAwningDepth();
 
   // The steps of `Close` without its sound.
   void _close(bool immediate);

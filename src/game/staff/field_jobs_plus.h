@@ -20,6 +20,7 @@ class FieldJobsPlus : public Field {
   int ChosenId() const;
   Vec2 GetFrameCenter() override { return field_jobs ? field_jobs->GetFrameCenter() : Field::GetFrameCenter(); }
   Vec2 GetFrameSize() override { return field_jobs ? field_jobs->GetFrameSize() : Field::GetFrameSize(); }
+  float GetAwningDepth() override { return field_jobs ? field_jobs->GetAwningDepth() : Field::GetAwningDepth(); }
   Ref<Territory> GetDefaultTerritory() override;
 
   // One of the candidates has been tapped.

@@ -14,6 +14,7 @@ class FieldMainChange final : public Field {
   void Update() override;
   Vec2 GetFrameCenter() override { return jobs->GetFrameCenter(); }
   Vec2 GetFrameSize() override { return jobs->GetFrameSize(); }
+  float GetAwningDepth() override { return jobs->GetAwningDepth(); }
 
   bool IsCurrent(Ref<CharacterMainChange> dog) const { return current == dog; }
   void LeaveStand(Ref<CharacterMainChange> dog);

@@ -72,6 +72,9 @@ void SelectDog::Init(Boot& boot) {
   ForgetEarlierChoice();
 
   SetObject();
+  // The room's frame stands still, and its balloons keep inside it.
+  frame_top = Owner()->Child("Frame/frame_top");
+  frame_bottom = Owner()->Child("Frame/frame_bottom");
   SetTerritory();
   ok_button = GetDefaultTerritory()->GetBg()->Get<ButtonObject>("ok_button");
   ok_button->Init();

@@ -22,9 +22,6 @@ class SelectDog : public FieldJobsPlus {
   void Init(Boot& boot);
   void Update() override;
   void TouchDogs(Ref<CharacterJobsPlus> character) override;
-  // Balloons may reach anywhere.
-  Vec2 GetFrameCenter() override { return {-50, -50}; }
-  Vec2 GetFrameSize() override { return {100, 100}; }
 
  private:
   void ShowPrompt();

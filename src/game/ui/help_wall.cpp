@@ -1,5 +1,6 @@
 #include "game/ui/help_wall.h"
 
+#include "game/characters/character.h"
 #include "game/furniture/furniture.h"
 #include "game/scene/manager.h"
 #include "game/ui/help_manager.h"
@@ -23,10 +24,19 @@ constexpr Holes kHoles[] = {{HelpId::TUTORIAL_BIKE_BUTTON_TAP, "Needs/StatusHung
 constexpr Vec2 kGaugeMiddle{0.18F, 0.04F};
 constexpr Vec2 kFurnitureMiddle{0, 0.05F};
 constexpr Vec2 kFurnitureHole{0.5F, 0.52F};
+// The dog that is to be dragged onto the furniture stands in a hole of its own, from its feet up.
+constexpr Vec2 kDogMiddle{0, 0.17F};
+constexpr Vec2 kDogHole{0.34F, 0.44F};
 
 const Holes* HolesOf(HelpId type) {
   const auto* found = std::ranges::find(kHoles, type, &Holes::type);
   return found == std::end(kHoles) ? nullptr : found;
+}
+
+void PlaceHole(Ref<Object> hole, Vec2 world, Vec2 size) {
+  hole->SetWorldPosition(world);
+  hole->Get<SpriteMask>()->size = size;
+  hole->Get<SpriteRenderer>()->size = size;
 }
 
 }  // namespace
@@ -60,11 +70,14 @@ void HelpWall::LateUpdate() {
   Owner()->Child("holes/mask_0")->SetWorldPosition(bar->Child(holes->gauge)->ToWorld(kGaugeMiddle));
 
   const Ref<Object> second = Owner()->Child("holes/mask_1");
+  const Ref<Object> dog_hole = Owner()->Child("holes/mask_2");
+  const Ref<Character> dog = UI::instance->m->main_dog;
+  dog_hole->SetActive(holes->furniture != FurnitureType::None && dog);
   if (holes->furniture == FurnitureType::None)
     return second->SetWorldPosition(bar->Child("icon_lunch")->WorldPosition());
-  second->SetWorldPosition(UI::instance->m->RequiredFurniture(holes->furniture)->Owner()->ToWorld(kFurnitureMiddle));
-  second->Get<SpriteMask>()->size = kFurnitureHole;
-  second->Get<SpriteRenderer>()->size = kFurnitureHole;
+  const Ref<Object> furniture = UI::instance->m->RequiredFurniture(holes->furniture)->Owner();
+  PlaceHole(second, furniture->ToWorld(kFurnitureMiddle), kFurnitureHole);
+  if (dog) PlaceHole(dog_hole, dog->Owner()->ToWorld(kDogMiddle), kDogHole);
 }
 
 }  // namespace kobalune

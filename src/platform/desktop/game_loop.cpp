@@ -4,7 +4,10 @@
 #include <thread>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
+#include "platform/graphics/quad_batch.h"
 
 namespace kobalune {
 namespace {
@@ -82,6 +85,20 @@ void GameLoop::PlayFrame() {
   Guarded([&] { whole = window.Redraw(); }, [] { return "drawing"; });
   if (Time::Frame() == steps) Log::Info("the first frame is on screen");
   if (whole && !std::exchange(shown_whole, true)) Log::Info("the first frame with every picture is on screen");
+  NoteFrame(now);
+}
+
+// Once a second: how many frames were drawn and how much each painted, which is what drawing costs a machine without
+// a graphics card.
+void GameLoop::NoteFrame(Steady::time_point now) {
+  ++frames_noted;
+  const std::chrono::duration<double> since = now - noted_at;
+  if (since < 1s) return;
+  const double screens = QuadBatch::PaintedScreens();
+  Log::Info(fmt::format("{} frames drawn in {:.3f} s, each painting {:.2f} screens", frames_noted, since.count(),
+                        (screens - std::exchange(screens_noted, screens)) / frames_noted));
+  frames_noted = 0;
+  noted_at = now;
 }
 
 }  // namespace kobalune

@@ -35,6 +35,7 @@ class GameLoop {
   void Resume();
   void NoticeMachineSleep();
   void PlayFrame();
+  void NoteFrame(Steady::time_point now);
 
   World& world;
   Window& window;
@@ -43,6 +44,10 @@ class GameLoop {
   Steady::time_point last_frame = Steady::now();
   StepTimer::Duration slept{};
   bool shown_whole = false;
+  // The frames drawn since the last note, and what had been painted by then.
+  int frames_noted = 0;
+  Steady::time_point noted_at = Steady::now();
+  double screens_noted = 0;
 };
 
 }  // namespace kobalune

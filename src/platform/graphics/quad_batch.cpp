@@ -156,6 +156,7 @@ void QuadBatch::AddBoxes(const Picture& picture) {
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer) const {
+  CountPainted(renderer);
   size_t first = 0;
   for (const Run& run : runs) {
     const auto count = static_cast<int>(run.end - first);
@@ -166,7 +167,31 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
   }
 }
 
+// A turned quad counts with its bounding box.
+void QuadBatch::CountPainted(SDL_Renderer* renderer, const SDL_Rect* area) const {
+  SDL_Rect target{};
+  SDL_RenderGetViewport(renderer, &target);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer, &clip);
+  if (SDL_RectEmpty(&clip) == SDL_TRUE) clip = {0, 0, target.w, target.h};
+  if (area != nullptr && SDL_IntersectRect(&clip, area, &clip) == SDL_FALSE) return;
+  const auto overlap = [](float from, float to, int clip_from, int clip_length) {
+    return std::max(0.0F, std::min(to, static_cast<float>(clip_from + clip_length)) -
+                              std::max(from, static_cast<float>(clip_from)));
+  };
+  double pixels = 0;
+  for (auto quad = vertices.begin(); quad != vertices.end(); quad += 4) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [top, bottom] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    pixels += overlap(left, right, clip.x, clip.w) * overlap(top, bottom, clip.y, clip.h);
+  }
+  if (target.w > 0 && target.h > 0) painted_screens += pixels / (static_cast<double>(target.w) * target.h);
+}
+
 void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
+  CountPainted(renderer, &area);
   size_t first = 0;
   for (const Run& run : runs) {
     chosen.clear();

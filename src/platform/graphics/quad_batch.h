@@ -29,6 +29,9 @@ class QuadBatch {
 
   // The visible pixels that the quads may touch.
   SDL_Rect Bounds() const;
+  // The screens of pixels that the quads of all batches have covered so far, each within its draw's clip: the work
+  // that a driver without a graphics card does for them.
+  static double PaintedScreens() { return painted_screens; }
   // Whether any quad lights up what lies behind it in proportion.
   bool Reveals() const {
     return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.reveals; });
@@ -44,6 +47,7 @@ class QuadBatch {
     size_t end;
   };
 
+  void CountPainted(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
   void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
@@ -54,6 +58,8 @@ class QuadBatch {
   void Cut(const DrawItem& item, const Picture& picture);
   void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals);
   void AddBoxes(const Picture& picture);
+
+  static inline double painted_screens = 0;
 
   PictureCache& pictures;
   Affine view;

@@ -72,16 +72,45 @@ TEST_F(BalloonTest, IconsAndBalloonsOfNeighboursKeepApart) {
   for (const Ref<Character>& figure : {dog, beside}) EXPECT_FALSE(balloon.Overlaps(*figure->feel->OpenBounds()));
 }
 
-TEST_F(BalloonTest, HidesOutsideItsFrameAndGoesOnTyping) {
-  dog->SetDesignedSpeech(SpeechPattern::HELLO, 2);
-  dog->speech->SetMask({1, 0}, {1, 1});
-  Wait(1);
-  EXPECT_FALSE(dog->speech->bg->enabled);
-  EXPECT_EQ(dog->speech->text->text, "");
-  dog->SetPosition({1.5F, 0});
+// A balloon shows whole inside its frame: it turns to its figure's other side, or else moves in, rather than be cut
+// off at an edge, and it hides only while its figure stands outside the frame.
+TEST_F(BalloonTest, ShowsWholeInsideItsFrameAndHidesOnlyOutsideIt) {
+  struct Case {
+    SpeechPattern saying = SpeechPattern::None;
+    Vec2 feet;
+    bool turned = false;
+  };
+  const Case cases[] = {
+      {SpeechPattern::HELLO, {1.3F, 0.2F}, false},              // room enough
+      {SpeechPattern::HELLO, {1.9F, 0.2F}, true},               // by the right edge
+      {SpeechPattern::HELLO, {1.3F, 0.9F}, false},              // under the top
+      {SpeechPattern::TUTORIAL_FINISHED, {1.6F, 0.2F}, false},  // too wide for either side
+      {SpeechPattern::TUTORIAL_FINISHED, {1.05F, 0.9F}, false},
+  };
+  const Box frame{{1, 0}, {2, 1}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(Converter::TextPatternStr(one.saying));
+    dog->SetPosition({0, 0});
+    dog->SetDesignedSpeech(one.saying, 5);
+    dog->speech->SetMask(frame.min, frame.Size());
+    Wait(0.5);
+    EXPECT_FALSE(dog->speech->bg->enabled) << "outside the frame";
+    EXPECT_EQ(dog->speech->text->text, "");
+    dog->SetPosition(one.feet);
+    Wait(2);
+    EXPECT_TRUE(dog->speech->bg->enabled);
+    EXPECT_EQ(dog->speech->text->text, Converter::TextPatternStr(one.saying));
+    EXPECT_TRUE(frame.Contains(dog->speech->bg->WorldBounds())) << one.feet.x << " " << one.feet.y;
+    EXPECT_EQ(dog->speech->bg->flip_x, one.turned);
+  }
+  dog->SetDesignedSpeech(SpeechPattern::HELLO, 5);
+  dog->speech->SetMask(frame.min, frame.Size());
+  dog->SetPosition({1.95F, 0.9F});
   Step();
-  EXPECT_TRUE(dog->speech->bg->enabled);
-  EXPECT_EQ(dog->speech->text->text, "HELLO");
+  dog->SetPosition({1.5F, 0.2F});
+  Step();
+  const Vec2 tail = dog->speech->Owner()->position;
+  EXPECT_EQ(Vec2(std::abs(tail.x), tail.y), Speech::CharacterPos) << "back at the head, away from the edges";
 }
 
 TEST_F(BalloonTest, EverySayingFitsItsBalloon) {

@@ -1,0 +1,90 @@
+// Balloons show whole, inside their frame and the screen, wherever their figure stands.
+
+#include "game/characters/speech.h"
+#include "game/data/converter.h"
+#include "game/scene/field.h"
+#include "game/staff/select_dog.h"
+#include "support/furnishing.h"
+#include "support/playthrough.h"
+
+namespace kobalune {
+namespace {
+
+// The balloon that a figure is saying, once every letter is typed.
+Ref<Speech> TypedOut(Ref<Speech> speech) {
+  return speech && speech->IsTypedOut() && !speech->IsGone() ? speech : nullptr;
+}
+
+// What the shop's clerk says, once it is typed out.
+Ref<Speech> ClerkSays(SpeechPattern saying) {
+  for (const Ref<Speech>& speech : Field::instance->Owner()->Gather<Speech>()) {
+    const Ref<Character> speaker = speech->Owner()->Parent()->Get<Character>();
+    if (speaker->type == CharacterType::Cat && speech->text_pattern == saying) return TypedOut(speech);
+  }
+  return {};
+}
+
+// The part of the screen inside the frame, in the world.
+Box Room(Field& screen) {
+  Box frame = screen.GetMaskRect();
+  frame.max.y -= screen.GetAwningDepth();
+  const Ref<Camera> view = Camera::Main();
+  return frame.Within({view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())});
+}
+
+void ExpectWhole(const Speech& speech, const Box& room) {
+  EXPECT_TRUE(speech.bg->enabled);
+  EXPECT_EQ(speech.text->text, Converter::TextPatternStr(speech.text_pattern));
+  EXPECT_TRUE(room.Contains(speech.bg->WorldBounds()));
+}
+
+using Balloons = Playthrough;
+
+// Dogs wander the room while they wait to be chosen, to its walls too.
+TEST_F(Balloons, EachDogOfTheFirstChoiceGreetsWholeInsideTheRoom) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    StartAfresh(seed);
+    options.size = seed == 3 ? Vec2(600, 1334) : Vec2(750, 1334);
+    Play([](Player& player) {
+      ASSERT_SOON(player, player.FindPath("Dog_6"), 20);
+      for (int dog = 0; dog < 7; ++dog) {
+        const std::string path = fmt::format("Dog_{}/", dog);
+        player.TapPath(path);
+        const Ref<Object> chosen = SelectDog::instance->Owner()->Child(fmt::format("Dog_{}", dog));
+        const auto greeting = [chosen] {
+          const List<Ref<Speech>> said = chosen->Gather<Speech>();
+          return said.empty() ? nullptr : TypedOut(said[0]);
+        };
+        ASSERT_SOON(player, greeting(), 2);
+        ExpectWhole(*greeting(), Room(*SelectDog::instance));
+        player.TapPath(path);
+        player.Wait(0.5);
+      }
+    });
+  }
+}
+
+// The clerk comes to the offer that the dog buys, on the near half of the floor, and is pleased.
+TEST_F(Balloons, TheClerkIsPleasedWholeWithEachPurchaseOfTheClothesFloor) {
+  options.settings = ShopperSave(900'000);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "ButtonShop");
+    Press(player, "ShopClothes");
+    Press(player, "ShopArrow");
+    // The storage takes three boxes: one from each end of the aisle's near side, and one from its far side.
+    for (const int offer : {0, 3, 6}) {
+      SCOPED_TRACE(offer);
+      player.TapPath(fmt::format("offer_{}/", offer));
+      player.Wait(0.5);
+      player.TapButton("FixSales");
+      ASSERT_SOON(player, ClerkSays(SpeechPattern::GOOD), 3);
+      ExpectWhole(*ClerkSays(SpeechPattern::GOOD), Room(*Field::instance));
+      ASSERT_SOON(player, player.FindButton("CloseDeliveryVideo"), 3);
+      Press(player, "CloseDeliveryVideo");
+    }
+  });
+}
+
+}  // namespace
+}  // namespace kobalune

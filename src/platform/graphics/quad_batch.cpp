@@ -156,7 +156,9 @@ void QuadBatch::AddBoxes(const Picture& picture) {
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer) const {
-  CountPainted(renderer);
+  if (const std::optional<SDL_Rect> clip = Clip(renderer, nullptr)) {
+    for (size_t quad = 0; quad < boxes.size(); ++quad) CountPainted(renderer, quad, *clip);
+  }
   size_t first = 0;
   for (const Run& run : runs) {
     const auto count = static_cast<int>(run.end - first);
@@ -167,31 +169,37 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
   }
 }
 
-// A turned quad counts with its bounding box.
-void QuadBatch::CountPainted(SDL_Renderer* renderer, const SDL_Rect* area) const {
+// The renderer's clip, within `area` if there is one; none when they do not meet.
+std::optional<SDL_Rect> QuadBatch::Clip(SDL_Renderer* renderer, const SDL_Rect* area) {
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer, &target);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer, &clip);
   if (SDL_RectEmpty(&clip) == SDL_TRUE) clip = {0, 0, target.w, target.h};
-  if (area != nullptr && SDL_IntersectRect(&clip, area, &clip) == SDL_FALSE) return;
+  if (area != nullptr && SDL_IntersectRect(&clip, area, &clip) == SDL_FALSE) return std::nullopt;
+  return clip;
+}
+
+// A turned quad counts with its bounding box.
+void QuadBatch::CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const {
+  SDL_Rect target{};
+  SDL_RenderGetViewport(renderer, &target);
+  if (target.w <= 0 || target.h <= 0) return;
   const auto overlap = [](float from, float to, int clip_from, int clip_length) {
     return std::max(0.0F, std::min(to, static_cast<float>(clip_from + clip_length)) -
                               std::max(from, static_cast<float>(clip_from)));
   };
-  double pixels = 0;
-  for (auto quad = vertices.begin(); quad != vertices.end(); quad += 4) {
-    const auto [left, right] =
-        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [top, bottom] =
-        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    pixels += overlap(left, right, clip.x, clip.w) * overlap(top, bottom, clip.y, clip.h);
-  }
-  if (target.w > 0 && target.h > 0) painted_screens += pixels / (static_cast<double>(target.w) * target.h);
+  const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+  const auto [left, right] =
+      std::minmax({corner[0].position.x, corner[1].position.x, corner[2].position.x, corner[3].position.x});
+  const auto [top, bottom] =
+      std::minmax({corner[0].position.y, corner[1].position.y, corner[2].position.y, corner[3].position.y});
+  painted_screens += overlap(left, right, clip.x, clip.w) * overlap(top, bottom, clip.y, clip.h) /
+                     (static_cast<double>(target.w) * target.h);
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
-  CountPainted(renderer, &area);
+  const std::optional<SDL_Rect> clip = Clip(renderer, &area);
   size_t first = 0;
   for (const Run& run : runs) {
     chosen.clear();
@@ -202,6 +210,7 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
         DrawInk(renderer, run, quad, area);
         continue;
       }
+      if (clip) CountPainted(renderer, quad, *clip);
       const auto corner = static_cast<int>(4 * quad - first);
       chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
@@ -226,6 +235,7 @@ void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, con
   if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
   for (const SDL_Rect& clip : ink_clips) {
     SDL_RenderSetClipRect(renderer, &clip);
+    CountPainted(renderer, quad, clip);
     SDL_RenderGeometry(renderer, run.texture, vertices.data() + 4 * quad, 4, kQuad, 6);
   }
   if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/slicing.h"
@@ -47,7 +48,8 @@ class QuadBatch {
     size_t end;
   };
 
-  void CountPainted(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
+  static std::optional<SDL_Rect> Clip(SDL_Renderer* renderer, const SDL_Rect* area);
+  void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
   void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;

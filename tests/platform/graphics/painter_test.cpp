@@ -325,7 +325,9 @@ TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
     half->position = each.position;
     half->scale = each.scale;
     Painter painter(renderer);
+    const double before = QuadBatch::PaintedScreens();
     const Image around_ink = painter.Capture();
+    const double painted_around_ink = QuadBatch::PaintedScreens() - before;
 
     DrawList list;
     list.Gather();
@@ -335,6 +337,7 @@ TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
     // The painter's blank colour.
     SDL_SetRenderDrawColor(renderer, 0xFF, 0xF4, 0xDE, 0xFF);
     SDL_RenderClear(renderer);
+    const double before_whole = QuadBatch::PaintedScreens();
     for (const DrawPass& pass : list.Passes()) {
       quads.Begin(ViewOf(pass, {{}, size}), {{}, size});
       for (const DrawItem* item : pass.items) quads.Add(*item);
@@ -343,6 +346,7 @@ TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
     std::vector<uint32_t> whole(375 * 667);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), 4 * 375);
     SDL_SetRenderTarget(renderer, nullptr);
+    EXPECT_LT(painted_around_ink, 0.9 * (QuadBatch::PaintedScreens() - before_whole)) << "the clear space was painted";
     int differing = 0;
     for (size_t at = 0; at < whole.size(); ++at) differing += ((around_ink.Pixels()[at] ^ whole[at]) & 0xFFFFFFU) != 0;
     EXPECT_EQ(differing, 0) << each.scale.x << " at " << each.position.x;

@@ -141,6 +141,8 @@ void Fit(const Raster& raster, Atlas::Slot slot, Picture& picture) {
                            static_cast<float>(area.y + raster.whole_height - raster.rows.first) - raster.padding.y) *
                       texel;
   picture.uv_per_unit = raster.pixels_per_unit * texel * Vec2(1, -1);
+  picture.ink = raster.ink;
+  picture.ink_offset = {area.x, area.y};
 }
 
 }  // namespace
@@ -352,6 +354,7 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
         Raster raster =
             text != nullptr ? RasterizeText(*text, fine, Spare(effect)) : RasterizeDrawing(sprite, fine, Spare(effect));
         if (effect != nullptr) ApplyEffect(*effect, raster);
+        raster.ink = FindInk(raster.image);
         Atlas& atlas = sprite ? sprite_atlas : text_atlas;
         Fit(raster, atlas.Add(raster.image), picture);
       },

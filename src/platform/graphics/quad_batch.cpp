@@ -30,6 +30,14 @@ Vec2 Stretch(const DrawItem& item) {
           borders.top + borders.bottom > 0 ? 1 : std::max(1.0F, item.size.y / natural.y)};
 }
 
+// Whether the quad's edges, on the screen and on its texture, run along the axes.
+bool IsUpright(std::span<const SDL_Vertex> corner) {
+  return corner[0].position.y == corner[1].position.y && corner[1].position.x == corner[2].position.x &&
+         corner[2].position.y == corner[3].position.y && corner[3].position.x == corner[0].position.x &&
+         corner[0].tex_coord.y == corner[1].tex_coord.y && corner[1].tex_coord.x == corner[2].tex_coord.x &&
+         corner[2].tex_coord.y == corner[3].tex_coord.y && corner[3].tex_coord.x == corner[0].tex_coord.x;
+}
+
 }  // namespace
 
 void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) {
@@ -38,6 +46,7 @@ void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) 
   vertices.clear();
   runs.clear();
   boxes.clear();
+  inks.clear();
 }
 
 void QuadBatch::Add(const DrawItem& item) {
@@ -119,7 +128,7 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
   for (auto first = static_cast<int>(indices.size() / 6 * 4); first < std::ssize(vertices); first += 4) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
-  AddBoxes();
+  AddBoxes(picture);
   SDL_Texture* texture = picture.slot.page ? picture.slot.page->texture.get() : nullptr;
   if (runs.empty() || runs.back().texture != texture || runs.back().reveals != reveals) {
     runs.push_back({texture, picture.slot.page.get(), reveals, 0});
@@ -128,7 +137,7 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
 }
 
 // A pixel is painted when its centre lies inside a quad, so no pixel outside these boxes is.
-void QuadBatch::AddBoxes() {
+void QuadBatch::AddBoxes(const Picture& picture) {
   for (size_t quad = boxes.size(); quad < vertices.size() / 4; ++quad) {
     const std::span<const SDL_Vertex> corners(vertices.data() + 4 * quad, 4);
     const auto [left, right] =
@@ -142,11 +151,14 @@ void QuadBatch::AddBoxes() {
     const int x = edge(left, std::floor);
     const int y = edge(top, std::floor);
     boxes.push_back({x, y, edge(right, std::ceil) - x, edge(bottom, std::ceil) - y});
+    inks.push_back({picture.ink, picture.ink_offset});
   }
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer) const {
-  CountPainted(renderer);
+  if (const std::optional<SDL_Rect> clip = Clip(renderer, nullptr)) {
+    for (size_t quad = 0; quad < boxes.size(); ++quad) CountPainted(renderer, quad, *clip);
+  }
   size_t first = 0;
   for (const Run& run : runs) {
     const auto count = static_cast<int>(run.end - first);
@@ -157,47 +169,115 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
   }
 }
 
-// A turned quad counts with its bounding box.
-void QuadBatch::CountPainted(SDL_Renderer* renderer, const SDL_Rect* area) const {
+// The renderer's clip, within `area` if there is one; none when they do not meet.
+std::optional<SDL_Rect> QuadBatch::Clip(SDL_Renderer* renderer, const SDL_Rect* area) {
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer, &target);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer, &clip);
   if (SDL_RectEmpty(&clip) == SDL_TRUE) clip = {0, 0, target.w, target.h};
-  if (area != nullptr && SDL_IntersectRect(&clip, area, &clip) == SDL_FALSE) return;
+  if (area != nullptr && SDL_IntersectRect(&clip, area, &clip) == SDL_FALSE) return std::nullopt;
+  return clip;
+}
+
+// A turned quad counts with its bounding box.
+void QuadBatch::CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const {
+  SDL_Rect target{};
+  SDL_RenderGetViewport(renderer, &target);
+  if (target.w <= 0 || target.h <= 0) return;
   const auto overlap = [](float from, float to, int clip_from, int clip_length) {
     return std::max(0.0F, std::min(to, static_cast<float>(clip_from + clip_length)) -
                               std::max(from, static_cast<float>(clip_from)));
   };
-  double pixels = 0;
-  for (auto quad = vertices.begin(); quad != vertices.end(); quad += 4) {
-    const auto [left, right] =
-        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [top, bottom] =
-        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    pixels += overlap(left, right, clip.x, clip.w) * overlap(top, bottom, clip.y, clip.h);
-  }
-  if (target.w > 0 && target.h > 0) painted_screens += pixels / (static_cast<double>(target.w) * target.h);
+  const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+  const auto [left, right] =
+      std::minmax({corner[0].position.x, corner[1].position.x, corner[2].position.x, corner[3].position.x});
+  const auto [top, bottom] =
+      std::minmax({corner[0].position.y, corner[1].position.y, corner[2].position.y, corner[3].position.y});
+  painted_screens += overlap(left, right, clip.x, clip.w) * overlap(top, bottom, clip.y, clip.h) /
+                     (static_cast<double>(target.w) * target.h);
 }
 
 void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
-  CountPainted(renderer, &area);
+  const std::optional<SDL_Rect> clip = Clip(renderer, &area);
   size_t first = 0;
   for (const Run& run : runs) {
     chosen.clear();
     for (size_t quad = first / 4; quad < run.end / 4; ++quad) {
       if (SDL_HasIntersection(&boxes[quad], &area) == SDL_FALSE) continue;
+      if (inks[quad].boxes && FindInkClips(run, quad, area)) {
+        DrawChosen(renderer, run, first);
+        DrawInk(renderer, run, quad, area);
+        continue;
+      }
+      if (clip) CountPainted(renderer, quad, *clip);
       const auto corner = static_cast<int>(4 * quad - first);
       chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
-    if (!chosen.empty()) {
-      if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
-      SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, static_cast<int>(run.end - first),
-                         chosen.data(), static_cast<int>(chosen.size()));
-      if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
-    }
+    DrawChosen(renderer, run, first);
     first = run.end;
   }
+}
+
+void QuadBatch::DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const {
+  if (chosen.empty()) return;
+  if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
+  SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, static_cast<int>(run.end - first), chosen.data(),
+                     static_cast<int>(chosen.size()));
+  if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
+  chosen.clear();
+}
+
+// Each clip is painted over with the whole quad, so every pixel in it gets the bytes that it gets without clips;
+// outside them the quad would add nothing, as it samples only clear pixels there.
+void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const {
+  static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+  if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
+  for (const SDL_Rect& clip : ink_clips) {
+    SDL_RenderSetClipRect(renderer, &clip);
+    CountPainted(renderer, quad, clip);
+    SDL_RenderGeometry(renderer, run.texture, vertices.data() + 4 * quad, 4, kQuad, 6);
+  }
+  if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
+  SDL_RenderSetClipRect(renderer, &area);
+}
+
+// Only an upright quad maps the boxes of its picture's ink onto upright boxes of the screen. A pixel goes with the
+// box into which its centre falls: every edge is rounded alike, so no pixel falls into two, and a pixel that falls
+// into none samples only clear pixels, even where it lies right by the edge of a box.
+bool QuadBatch::FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const {
+  const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+  const auto page_width = static_cast<float>(run.page->width);
+  const auto page_height = static_cast<float>(run.page->height);
+  const float texel_left = corner[0].tex_coord.x * page_width;
+  const float texel_right = corner[1].tex_coord.x * page_width;
+  const float texel_top = corner[0].tex_coord.y * page_height;
+  const float texel_bottom = corner[3].tex_coord.y * page_height;
+  if (!IsUpright(corner) || texel_left == texel_right || texel_top == texel_bottom) return false;
+  // The pixel edge nearest to where a texel edge of the page lands on the screen, along one axis.
+  const auto edge = [](int texel, float texel_from, float texel_to, float from, float to) {
+    const float at = from + (static_cast<float>(texel) - texel_from) * (to - from) / (texel_to - texel_from);
+    return static_cast<int>(std::floor(std::clamp(at, -1.0E6F, 1.0E6F) + 0.5F));
+  };
+  const auto span = [](int a, int b) { return std::pair(std::min(a, b), std::abs(b - a)); };
+  SDL_Rect within{};
+  SDL_IntersectRect(&boxes[quad], &area, &within);
+  ink_clips.clear();
+  const SDL_Point offset = inks[quad].offset;
+  for (const SDL_Rect& ink : *inks[quad].boxes) {
+    const auto x_edge = [&](int texel) {
+      return edge(texel + offset.x, texel_left, texel_right, corner[0].position.x, corner[1].position.x);
+    };
+    const auto y_edge = [&](int texel) {
+      return edge(texel + offset.y, texel_top, texel_bottom, corner[0].position.y, corner[3].position.y);
+    };
+    const auto [x, w] = span(x_edge(ink.x), x_edge(ink.x + ink.w));
+    const auto [y, h] = span(y_edge(ink.y), y_edge(ink.y + ink.h));
+    const SDL_Rect screen{x, y, w, h};
+    SDL_Rect clip{};
+    if (SDL_IntersectRect(&screen, &within, &clip) == SDL_TRUE) ink_clips.push_back(clip);
+  }
+  return true;
 }
 
 uint64_t QuadBatch::KeyOf(const Run& run, size_t quad) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/slicing.h"
 #include "platform/graphics/damage.h"
+#include "platform/graphics/ink.h"
 #include "platform/graphics/picture_cache.h"
 
 namespace kobalune {
@@ -46,14 +48,18 @@ class QuadBatch {
     size_t end;
   };
 
-  void CountPainted(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
+  static std::optional<SDL_Rect> Clip(SDL_Renderer* renderer, const SDL_Rect* area);
+  void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
-  void AddBoxes();
+  void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
+  void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
+  bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
 
   Box ShownPart(const DrawItem& item, const Affine& to_screen) const;
   void AddRectangle(const Affine& to_screen, Vec2 size);
   void Cut(const DrawItem& item, const Picture& picture);
   void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals);
+  void AddBoxes(const Picture& picture);
 
   static inline double painted_screens = 0;
 
@@ -65,6 +71,14 @@ class QuadBatch {
   std::vector<Run> runs;
   // The pixels that each quad may touch.
   std::vector<SDL_Rect> boxes;
+  // Where the picture of each quad holds ink, and where its image lies on its page; none to paint the quad whole.
+  struct QuadInk {
+    std::shared_ptr<const InkBoxes> boxes;
+    SDL_Point offset;
+  };
+  std::vector<QuadInk> inks;
+  // The parts of `area` in which a quad's ink lies.
+  mutable std::vector<SDL_Rect> ink_clips;
   // The indices of the quads that a partial draw draws.
   mutable std::vector<int> chosen;
   std::vector<Slice> columns;

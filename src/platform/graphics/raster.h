@@ -8,6 +8,7 @@
 #include "engine/art/sprite.h"
 #include "engine/art/strings.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/ink.h"
 
 namespace kobalune {
 
@@ -35,6 +36,8 @@ struct Raster {
   std::pair<int, int> columns;
   std::pair<int, int> rows;
   Image image;
+  // Found once the pixels are final, on the thread that drew them.
+  std::shared_ptr<const InkBoxes> ink;
 };
 
 // A drawing as a document with the size of its pixels: made where the content lives, drawn on any thread.

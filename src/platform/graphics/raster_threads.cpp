@@ -16,6 +16,7 @@ RasterThreads::Done Render(RasterThreads::Job job) {
     Raster raster = text != nullptr ? RasterizeText(text->text, text->density, text->spare)
                                     : RenderDrawing(std::get<DrawingPlan>(job.plan), problem);
     if (job.effect != nullptr && problem.empty()) ApplyEffect(*job.effect, raster);
+    raster.ink = FindInk(raster.image);
     return {std::move(job), std::move(raster), std::move(problem)};
   } catch (const std::exception& fault) {
     return {std::move(job), Raster({1, 1}, 0, {1, 1}), fault.what()};

@@ -14,6 +14,7 @@
 #include "engine/draw/text_renderer.h"
 #include "engine/engine.h"
 #include "platform/graphics/offscreen.h"
+#include "platform/graphics/quad_batch.h"
 #include "platform/graphics/stage.h"
 #include "platform/graphics/typesetter.h"
 #include "support/world_test.h"
@@ -297,6 +298,59 @@ float Likeness(const Image& a, const Image& b) {
     for (int x = 0; x < a.Width(); ++x) alike += AreAlike(a.At(x, y), b.At(x, y)) ? 1 : 0;
   }
   return static_cast<float>(alike) / static_cast<float>(a.Width() * a.Height());
+}
+
+// A large drawing that is mostly clear is painted only around its ink: the frame is the one that its whole quads
+// would paint, wherever the drawing stands, at whatever size and either way round.
+TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  const Ref<Object> backdrop = Object::Create("Backdrop");
+  backdrop->Add<SpriteRenderer>()->sprite = Sprite::Find("samples/shapes#flag");
+  backdrop->scale = {40, 12};
+  const Ref<Object> half = Object::Create("Half");
+  half->Add<SpriteRenderer>()->sprite = Sprite::Find("samples/shapes#half");
+  const HiddenWindow window(size);
+  SDL_Renderer* renderer = window.Renderer();
+  const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
+  const struct {
+    Vec2 position;
+    Vec2 scale;
+  } cases[] = {{{0, 0}, {16, 16}},
+               {{0.0137F, -0.0071F}, {15.3F, 17.9F}},
+               {{-0.3F, 0.211F}, {-12.7F, 14.1F}},
+               {{0.1F, 0.05F}, {13.3F, -21.7F}}};
+  for (const auto& each : cases) {
+    half->position = each.position;
+    half->scale = each.scale;
+    Painter painter(renderer);
+    const double before = QuadBatch::PaintedScreens();
+    const Image around_ink = painter.Capture();
+    const double painted_around_ink = QuadBatch::PaintedScreens() - before;
+
+    DrawList list;
+    list.Gather();
+    QuadBatch quads(painter.Pictures());
+    SDL_SetRenderTarget(renderer, sheet.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // The painter's blank colour.
+    SDL_SetRenderDrawColor(renderer, 0xFF, 0xF4, 0xDE, 0xFF);
+    SDL_RenderClear(renderer);
+    const double before_whole = QuadBatch::PaintedScreens();
+    for (const DrawPass& pass : list.Passes()) {
+      quads.Begin(ViewOf(pass, {{}, size}), {{}, size});
+      for (const DrawItem* item : pass.items) quads.Add(*item);
+      quads.Draw(renderer);
+    }
+    std::vector<uint32_t> whole(375 * 667);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), 4 * 375);
+    SDL_SetRenderTarget(renderer, nullptr);
+    EXPECT_LT(painted_around_ink, 0.9 * (QuadBatch::PaintedScreens() - before_whole)) << "the clear space was painted";
+    int differing = 0;
+    for (size_t at = 0; at < whole.size(); ++at) differing += ((around_ink.Pixels()[at] ^ whole[at]) & 0xFFFFFFU) != 0;
+    EXPECT_EQ(differing, 0) << each.scale.x << " at " << each.position.x;
+  }
 }
 
 // A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves, and looks

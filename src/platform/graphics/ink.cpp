@@ -1,0 +1,81 @@
+#include "platform/graphics/ink.h"
+
+#include <algorithm>
+
+namespace kobalune {
+namespace {
+
+// The side of the squares in which ink is looked for, in pixels.
+constexpr int kCell = 32;
+// Smaller pictures are painted whole.
+constexpr int kLeastPixels = 256 * 256;
+// Pictures with less clear space than this share of their cells are painted whole.
+constexpr int kLeastClearPercent = 20;
+
+// A cell counts as inked when a pixel within a pixel of it is: smooth sampling at a point inside the cell reads no
+// further out than that.
+std::vector<bool> InkedCells(const Image& image, int columns, int rows) {
+  std::vector<bool> inked(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  const int width = image.Width();
+  const int height = image.Height();
+  const std::span<const uint32_t> pixels = image.Pixels();
+  for (int y = 0; y < height; ++y) {
+    const int first_row = std::max(y - 1, 0) / kCell;
+    const int last_row = std::min(y + 1, height - 1) / kCell;
+    for (int x = 0; x < width; ++x) {
+      if ((pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] >> 24U) == 0) continue;
+      const int first_column = std::max(x - 1, 0) / kCell;
+      const int last_column = std::min(x + 1, width - 1) / kCell;
+      for (int row = first_row; row <= last_row; ++row) {
+        for (int column = first_column; column <= last_column; ++column) {
+          inked[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)] = true;
+        }
+      }
+    }
+  }
+  return inked;
+}
+
+}  // namespace
+
+// Each row of cells gives a box for each run of inked cells, which grows down while the rows below have the same run.
+std::shared_ptr<const InkBoxes> FindInk(const Image& image) {
+  const int width = image.Width();
+  const int height = image.Height();
+  if (width * height < kLeastPixels) return nullptr;
+  const int columns = (width + kCell - 1) / kCell;
+  const int rows = (height + kCell - 1) / kCell;
+  const std::vector<bool> inked = InkedCells(image, columns, rows);
+  const auto clear = static_cast<int>(std::count(inked.begin(), inked.end(), false));
+  if (100 * clear < kLeastClearPercent * columns * rows) return nullptr;
+
+  auto boxes = std::make_shared<InkBoxes>();
+  for (int row = 0; row < rows; ++row) {
+    const int top = row * kCell;
+    const int bottom = std::min(top + kCell, height);
+    for (int column = 0; column < columns;) {
+      const auto at = [&](int c) {
+        return inked[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
+      };
+      if (!at(column)) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && at(column)) ++column;
+      const int left = first * kCell;
+      const int right = std::min(column * kCell, width);
+      const auto same = std::find_if(boxes->begin(), boxes->end(), [&](const SDL_Rect& box) {
+        return box.x == left && box.w == right - left && box.y + box.h == top;
+      });
+      if (same != boxes->end()) {
+        same->h = bottom - same->y;
+      } else {
+        boxes->push_back({left, top, right - left, bottom - top});
+      }
+    }
+  }
+  return boxes;
+}
+
+}  // namespace kobalune

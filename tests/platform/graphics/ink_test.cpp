@@ -1,0 +1,58 @@
+#include "platform/graphics/ink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace kobalune {
+namespace {
+
+using Boxes = std::vector<std::array<int, 4>>;
+
+Boxes Listed(const InkBoxes& boxes) {
+  Boxes listed;
+  for (const SDL_Rect& box : boxes) listed.push_back({box.x, box.y, box.w, box.h});
+  return listed;
+}
+
+Image WithDots(int width, int height, std::initializer_list<SDL_Point> dots) {
+  Image image(width, height);
+  for (const SDL_Point dot : dots) {
+    image.Pixels()[static_cast<size_t>(dot.y) * static_cast<size_t>(width) + static_cast<size_t>(dot.x)] = 0x80000000U;
+  }
+  return image;
+}
+
+// A dot by the edge of a cell inks the cell beside it too, as a point sampled there reads the dot; cells inked in
+// rows one under the other become one box, and the last cells end with the image.
+TEST(Ink, BoxesHoldEveryCellThatASampleOfADotReaches) {
+  const struct {
+    const char* what;
+    Image image;
+    Boxes boxes;
+  } cases[] = {
+      {"in a cell", WithDots(512, 512, {{40, 40}}), {{32, 32, 32, 32}}},
+      {"by a cell's right edge", WithDots(512, 512, {{31, 100}}), {{0, 96, 64, 32}}},
+      {"by a cell's top edge", WithDots(512, 512, {{100, 64}}), {{96, 32, 32, 64}}},
+      {"two apart in a row", WithDots(512, 512, {{10, 10}, {200, 10}}), {{0, 0, 32, 32}, {192, 0, 32, 32}}},
+      {"in the last cells", WithDots(300, 300, {{299, 299}}), {{288, 288, 12, 12}}},
+      {"nowhere", WithDots(512, 512, {}), {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::shared_ptr<const InkBoxes> boxes = FindInk(test.image);
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(Listed(*boxes), test.boxes);
+  }
+}
+
+TEST(Ink, SmallOrFullPicturesArePaintedWhole) {
+  EXPECT_FALSE(FindInk(WithDots(200, 200, {{10, 10}})));
+  Image full(512, 512);
+  std::ranges::fill(full.Pixels(), 0xFF000000U);
+  EXPECT_FALSE(FindInk(full));
+}
+
+}  // namespace
+}  // namespace kobalune

@@ -11,6 +11,8 @@ constexpr int kCell = 32;
 constexpr int kLeastPixels = 256 * 256;
 // Pictures with less clear space than this share of their cells are painted whole.
 constexpr int kLeastClearPercent = 20;
+// Smaller pictures hide too little to be worth looking for what they hide.
+constexpr int kLeastOpaquePixels = 64 * 64;
 
 // A cell counts as inked when a pixel within a pixel of it is: smooth sampling at a point inside the cell reads no
 // further out than that.
@@ -36,7 +38,42 @@ std::vector<bool> InkedCells(const Image& image, int columns, int rows) {
   return inked;
 }
 
+// Widens the rectangle that has `height` opaque pixels above each of its columns, in `heights`, which ends with a
+// column of none, and keeps it in `best` when it is the largest so far.
+void FindWidest(std::span<const int> heights, int bottom, std::vector<int>& open, SDL_Rect& best) {
+  open.clear();
+  for (int column = 0; column < std::ssize(heights); ++column) {
+    while (!open.empty() && heights[open.back()] >= heights[column]) {
+      const int tallest = open.back();
+      open.pop_back();
+      const int left = open.empty() ? 0 : open.back() + 1;
+      const int width = column - left;
+      if (width * heights[tallest] > best.w * best.h)
+        best = {left, bottom - heights[tallest] + 1, width, heights[tallest]};
+    }
+    open.push_back(column);
+  }
+}
+
 }  // namespace
+
+// Each row of pixels ends columns of opaque pixels of some height; the largest rectangle standing on the row is found
+// from those heights.
+SDL_Rect FindOpaque(const Image& image) {
+  const int width = image.Width();
+  const int height = image.Height();
+  SDL_Rect best{};
+  if (width * height < kLeastOpaquePixels) return best;
+  const std::span<const uint32_t> pixels = image.Pixels();
+  std::vector<int> heights(static_cast<size_t>(width) + 1);
+  std::vector<int> open;
+  for (int y = 0; y < height; ++y) {
+    const std::span<const uint32_t> row = pixels.subspan(static_cast<size_t>(y) * static_cast<size_t>(width), width);
+    for (int x = 0; x < width; ++x) heights[x] = (row[x] >> 24U) == 0xFFU ? heights[x] + 1 : 0;
+    FindWidest(heights, y, open, best);
+  }
+  return best;
+}
 
 // Each row of cells gives a box for each run of inked cells, which grows down while the rows below have the same run.
 std::shared_ptr<const InkBoxes> FindInk(const Image& image) {

@@ -16,4 +16,8 @@ using InkBoxes = std::vector<SDL_Rect>;
 // None for a picture too small to be worth it, or one with little clear space.
 std::shared_ptr<const InkBoxes> FindInk(const Image& image);
 
+// The largest upright rectangle of a picture's pixels in which every pixel is fully opaque, or an empty one for a
+// picture too small to hide much.
+SDL_Rect FindOpaque(const Image& image);
+
 }  // namespace kobalune

@@ -162,27 +162,54 @@ void Painter::GatherRuns(std::span<const DrawPass> passes) {
   }
 }
 
-// Marks what the frame paints in the order in which it is painted. A layer's pixels depend on all that is painted on
-// it, so the layer is one mark.
-void Painter::MarkFrame(std::span<const DrawPass> passes) {
-  constexpr uint64_t kBackground = 1;
-  constexpr uint64_t kLayer = 2;
-  marks.clear();
+// Numbers all that the frame paints in the order of painting, and notes what of it is fully opaque.
+void Painter::NumberFrame(std::span<const DrawPass> passes) {
+  covers.Clear();
+  background_places.clear();
+  size_t place = 1;
   size_t plain = 0;
   size_t masked = 0;
   for (const DrawPass& pass : passes) {
-    if (pass.background) {
+    background_places.push_back(place);
+    if (pass.background) covers.Add(place, Whole());
+    ++place;
+    ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
+      if (run.front()->renderer->mask != MaskMode::None) {
+        place = asides[masked++].quads.Number(place);
+        return;
+      }
+      QuadBatch& quads = batches[plain++];
+      place = quads.Number(place);
+      quads.AddCovers(covers);
+    });
+  }
+}
+
+// Marks what the frame paints in the order in which it is painted, but not what is hidden under something opaque
+// painted later, as its changes cannot be seen. A layer's pixels depend on all that is painted on it, so the layer is
+// one mark, in the place of its first item.
+void Painter::MarkFrame(std::span<const DrawPass> passes) {
+  constexpr uint64_t kBackground = 1;
+  constexpr uint64_t kLayer = 2;
+  NumberFrame(passes);
+  marks.clear();
+  size_t plain = 0;
+  size_t masked = 0;
+  size_t pass_index = 0;
+  for (const DrawPass& pass : passes) {
+    if (pass.background && !covers.Hides(background_places[pass_index], Whole())) {
       const SDL_Color color = ToSdl(*pass.background);
       marks.push_back({Mix(kBackground, (color.r << 16U) | (color.g << 8U) | color.b), Whole()});
     }
+    ++pass_index;
     ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
-      if (run.front()->renderer->mask == MaskMode::None) return batches[plain++].Mark(marks);
+      if (run.front()->renderer->mask == MaskMode::None) return batches[plain++].Mark(marks, covers);
       const Aside& aside = asides[masked++];
-      if (aside.shown == Aside::Shown::Quads) aside.quads.Mark(marks);
+      if (aside.shown == Aside::Shown::Quads) aside.quads.Mark(marks, covers);
       if (aside.shown == Aside::Shown::Clipped) {
-        for (const SDL_Rect& clip : aside.clips) aside.quads.Mark(marks, &clip);
+        for (const SDL_Rect& clip : aside.clips) aside.quads.Mark(marks, covers, &clip);
       }
-      if (aside.shown == Aside::Shown::Layer) {
+      if (aside.shown == Aside::Shown::Layer && !covers.Hides(aside.quads.FirstPlace(), aside.area)) {
         marks.push_back(
             {Mix(Mix(Mix(kLayer, aside.quads.Key()), aside.masks.Key()), aside.inside ? 1 : 0), aside.area});
       }
@@ -201,7 +228,7 @@ void Painter::MarkSideBars() {
 
 // Masked runs go on their layers first: on a driver without a graphics card, each change of target copies out all
 // that has been painted on the one before. Runs that upright rectangles cut need no layer: clips cut them on the sheet.
-// Then each part is cleared and gets all that reaches into it, in order.
+// Then each part is cut into pieces, each of which is painted from the last thing that covers it whole.
 void Painter::Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& sheet, std::span<const SDL_Rect> parts) {
   SDL_Rect within = parts.front();
   for (const SDL_Rect& part : parts.subspan(1)) SDL_UnionRect(&within, &part, &within);
@@ -210,15 +237,26 @@ void Painter::Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& she
   if (!sheet) sheet = NewSheet();
   SDL_SetRenderTarget(renderer, sheet.get());
   for (const SDL_Rect& part : parts) {
-    SDL_RenderSetClipRect(renderer, &part);
-    SetColor(kBlankColor);
-    SDL_RenderFillRect(renderer, &part);
-    asides_used = 0;
-    batches_used = 0;
-    for (const DrawPass& pass : passes) PaintPass(pass, part);
-    PaintSideBars();
+    covers.Cut(part, pieces);
+    for (const Covers::Piece& piece : pieces) PaintPiece(passes, piece);
   }
   SDL_SetRenderTarget(renderer, nullptr);
+}
+
+// A piece that nothing covers whole is cleared first and gets all that reaches into it, in order, but what is
+// hidden under something opaque painted later.
+void Painter::PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece) {
+  piece_covers.Narrow(covers, piece);
+  SDL_RenderSetClipRect(renderer, &piece.rect);
+  if (piece.start == 0) {
+    SetColor(kBlankColor);
+    SDL_RenderFillRect(renderer, &piece.rect);
+  }
+  asides_used = 0;
+  batches_used = 0;
+  passes_used = 0;
+  for (const DrawPass& pass : passes) PaintPass(pass, piece.rect);
+  PaintSideBars();
 }
 
 // The sheet replaces the output's pixels rather than being blended over them.
@@ -366,16 +404,21 @@ SdlPtr<SDL_Texture>& Painter::FreeLayer(const SDL_Rect& area) {
 }
 
 void Painter::PaintPass(const DrawPass& pass, const SDL_Rect& part) {
-  if (pass.background) {
+  if (pass.background && !piece_covers.Hides(background_places[passes_used], part)) {
     SetColor(pass.background->WithAlpha(1));
     SDL_RenderFillRect(renderer, &part);
   }
+  ++passes_used;
   ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
-    if (run.front()->renderer->mask == MaskMode::None) return batches[batches_used++].Draw(renderer, part);
+    if (run.front()->renderer->mask == MaskMode::None) {
+      return batches[batches_used++].Draw(renderer, part, &piece_covers);
+    }
     const Aside& aside = asides[asides_used++];
-    if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer, part);
+    if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer, part, &piece_covers);
     if (aside.shown == Aside::Shown::Clipped) PaintClipped(aside, part);
-    if (aside.shown == Aside::Shown::Layer && SDL_HasIntersection(&aside.painted, &part) == SDL_TRUE) {
+    SDL_Rect copied{};
+    if (aside.shown == Aside::Shown::Layer && SDL_IntersectRect(&aside.painted, &part, &copied) == SDL_TRUE &&
+        !piece_covers.Hides(aside.quads.FirstPlace(), copied)) {
       SDL_RenderCopy(renderer, aside.layer->get(), &aside.painted, &aside.painted);
     }
   });
@@ -386,7 +429,7 @@ void Painter::PaintClipped(const Aside& aside, const SDL_Rect& part) {
     SDL_Rect shown{};
     if (SDL_IntersectRect(&clip, &part, &shown) == SDL_FALSE) continue;
     SDL_RenderSetClipRect(renderer, &shown);
-    aside.quads.Draw(renderer, shown);
+    aside.quads.Draw(renderer, shown, &piece_covers);
   }
   SDL_RenderSetClipRect(renderer, &part);
 }

@@ -64,9 +64,11 @@ class Painter {
   void RehearseMasks();
   void GatherRuns(std::span<const DrawPass> passes);
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
+  void NumberFrame(std::span<const DrawPass> passes);
   void MarkFrame(std::span<const DrawPass> passes);
   void MarkSideBars();
   void Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& sheet, std::span<const SDL_Rect> parts);
+  void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece);
   void PaintAside(Aside& aside, const SDL_Rect& within);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
   SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
@@ -96,6 +98,13 @@ class Painter {
   size_t asides_gathered = 0;
   size_t asides_used = 0;
   size_t batches_used = 0;
+  size_t passes_used = 0;
+  // The place of each pass's background in the order of painting, which is just before its items.
+  std::vector<size_t> background_places;
+  // What the frame paints fully opaque; what of it reaches into the piece being painted; the pieces of a part.
+  Covers covers;
+  Covers piece_covers;
+  std::vector<Covers::Piece> pieces;
   // The frame as it was last painted, of which each frame paints again only what changed.
   SdlPtr<SDL_Texture> frame_sheet;
   // What the last frame and this one paint, in order, and where that differs.

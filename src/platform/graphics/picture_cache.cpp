@@ -143,6 +143,7 @@ void Fit(const Raster& raster, Atlas::Slot slot, Picture& picture) {
   picture.uv_per_unit = raster.pixels_per_unit * texel * Vec2(1, -1);
   picture.ink = raster.ink;
   picture.ink_offset = {area.x, area.y};
+  picture.opaque = raster.opaque;
 }
 
 }  // namespace
@@ -355,6 +356,7 @@ Picture PictureCache::Make(Sprite sprite, const StyledText* text, Vec2 density, 
             text != nullptr ? RasterizeText(*text, fine, Spare(effect)) : RasterizeDrawing(sprite, fine, Spare(effect));
         if (effect != nullptr) ApplyEffect(*effect, raster);
         raster.ink = FindInk(raster.image);
+        raster.opaque = FindOpaque(raster.image);
         Atlas& atlas = sprite ? sprite_atlas : text_atlas;
         Fit(raster, atlas.Add(raster.image), picture);
       },

@@ -28,6 +28,8 @@ struct Picture {
   // Where it holds ink, in pixels of the image, which lies at `ink_offset` on its page; none to paint it whole.
   std::shared_ptr<const InkBoxes> ink;
   SDL_Point ink_offset{};
+  // The largest rectangle of its image's pixels that are all fully opaque, which may be empty.
+  SDL_Rect opaque{};
 
   // What it was made for: screen pixels an art unit, and the material if that has an effect.
   Vec2 density;

@@ -38,6 +38,27 @@ bool IsUpright(std::span<const SDL_Vertex> corner) {
          corner[2].tex_coord.y == corner[3].tex_coord.y && corner[3].tex_coord.x == corner[0].tex_coord.x;
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The pixels along one axis that lie wholly within the quad's edges at `from` and `to`, and whose centres sample
+// only texels of the page from `first` to before `end`, given the texels at the edges. Smooth sampling reads the
+// texels within half a texel of a point; a whole texel is kept from the ends, to spare rounding.
+std::pair<int, int> OpaqueSpan(float from, float to, float texel_from, float texel_to, int first, int end) {
+  if (from == to || texel_from == texel_to) return {0, 0};
+  const float pixels_a_texel = (to - from) / (texel_to - texel_from);
+  const float a = from + (static_cast<float>(first + 1) - texel_from) * pixels_a_texel;
+  const float b = from + (static_cast<float>(end - 1) - texel_from) * pixels_a_texel;
+  constexpr float kFar = 1.0E6F;
+  const float low = std::clamp(std::max(std::min(a, b), std::min(from, to) + 0.5F), -kFar, kFar);
+  const float high = std::clamp(std::min(std::max(a, b), std::max(from, to) - 0.5F), -kFar, kFar);
+  const auto first_pixel = static_cast<int>(std::ceil(low - 0.5F));
+  const auto last_pixel = static_cast<int>(std::floor(high - 0.5F));
+  return {first_pixel, std::max(last_pixel + 1 - first_pixel, 0)};
+}
+
 }  // namespace
 
 void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) {
@@ -46,6 +67,7 @@ void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) 
   vertices.clear();
   runs.clear();
   boxes.clear();
+  opaque.clear();
   inks.clear();
 }
 
@@ -129,6 +151,7 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   AddBoxes(picture);
+  AddOpaque(picture, reveals);
   SDL_Texture* texture = picture.slot.page ? picture.slot.page->texture.get() : nullptr;
   if (runs.empty() || runs.back().texture != texture || runs.back().reveals != reveals) {
     runs.push_back({texture, picture.slot.page.get(), reveals, 0});
@@ -152,6 +175,35 @@ void QuadBatch::AddBoxes(const Picture& picture) {
     const int y = edge(top, std::floor);
     boxes.push_back({x, y, edge(right, std::ceil) - x, edge(bottom, std::ceil) - y});
     inks.push_back({picture.ink, picture.ink_offset});
+  }
+}
+
+// Only an upright quad of a texture, in a colour with full alpha and covering what lies behind it, paints pixels
+// opaque: light that is added, a glow or any other alpha below one lets what lies behind show.
+void QuadBatch::AddOpaque(const Picture& picture, bool reveals) {
+  for (size_t quad = opaque.size(); quad < boxes.size(); ++quad) {
+    const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+    const SDL_Rect& texels = picture.opaque;
+    if (reveals || !picture.slot.page || SDL_RectEmpty(&texels) == SDL_TRUE || corner[0].color.a != 0xFF ||
+        !IsUpright(corner)) {
+      opaque.push_back({});
+      continue;
+    }
+    const auto page_width = static_cast<float>(picture.slot.page->width);
+    const auto page_height = static_cast<float>(picture.slot.page->height);
+    const SDL_Point at{picture.ink_offset.x + texels.x, picture.ink_offset.y + texels.y};
+    const auto [x, w] = OpaqueSpan(corner[0].position.x, corner[1].position.x, corner[0].tex_coord.x * page_width,
+                                   corner[1].tex_coord.x * page_width, at.x, at.x + texels.w);
+    const auto [y, h] = OpaqueSpan(corner[0].position.y, corner[3].position.y, corner[0].tex_coord.y * page_height,
+                                   corner[3].tex_coord.y * page_height, at.y, at.y + texels.h);
+    opaque.push_back({x, y, w, h});
+  }
+}
+
+void QuadBatch::AddCovers(Covers& covers) const {
+  constexpr int kLeastPixels = 32 * 32;
+  for (size_t quad = 0; quad < opaque.size(); ++quad) {
+    if (opaque[quad].w * opaque[quad].h >= kLeastPixels) covers.Add(first_place + quad, opaque[quad]);
   }
 }
 
@@ -198,33 +250,43 @@ void QuadBatch::CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect
                      (static_cast<double>(target.w) * target.h);
 }
 
-void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
+void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers* hidden) const {
   const std::optional<SDL_Rect> clip = Clip(renderer, &area);
   size_t first = 0;
   for (const Run& run : runs) {
-    chosen.clear();
     for (size_t quad = first / 4; quad < run.end / 4; ++quad) {
-      if (SDL_HasIntersection(&boxes[quad], &area) == SDL_FALSE) continue;
-      if (inks[quad].boxes && FindInkClips(run, quad, area)) {
+      SDL_Rect shown{};
+      if (SDL_IntersectRect(&boxes[quad], &area, &shown) == SDL_FALSE) continue;
+      if (hidden != nullptr && hidden->Hides(first_place + quad, shown)) continue;
+      const bool replaces = !run.reveals && Contains(opaque[quad], shown);
+      if (!replaces && inks[quad].boxes && FindInkClips(run, quad, area)) {
         DrawChosen(renderer, run, first);
         DrawInk(renderer, run, quad, area);
         continue;
       }
       if (clip) CountPainted(renderer, quad, *clip);
-      const auto corner = static_cast<int>(4 * quad - first);
-      chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+      Choose(renderer, run, first, quad, replaces);
     }
     DrawChosen(renderer, run, first);
     first = run.end;
   }
 }
 
+// Quads that replace what lies under them are drawn apart from those that do not, in order.
+void QuadBatch::Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool opaque_quad) const {
+  if (opaque_quad != chosen_opaque) DrawChosen(renderer, run, first);
+  chosen_opaque = opaque_quad;
+  const auto corner = static_cast<int>(4 * quad - first);
+  chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+}
+
 void QuadBatch::DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const {
   if (chosen.empty()) return;
-  if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
+  const bool own_blend = run.reveals || chosen_opaque;
+  if (own_blend) SDL_SetTextureBlendMode(run.texture, chosen_opaque ? SDL_BLENDMODE_NONE : RevealingBlend());
   SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, static_cast<int>(run.end - first), chosen.data(),
                      static_cast<int>(chosen.size()));
-  if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
+  if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
   chosen.clear();
 }
 
@@ -288,7 +350,7 @@ uint64_t QuadBatch::KeyOf(const Run& run, size_t quad) const {
   return Mix(key, run.reveals ? 1 : 0);
 }
 
-void QuadBatch::Mark(std::vector<kobalune::Mark>& marks, const SDL_Rect* clip) const {
+void QuadBatch::Mark(std::vector<kobalune::Mark>& marks, const Covers& hidden, const SDL_Rect* clip) const {
   size_t quad = 0;
   for (const Run& run : runs) {
     for (; quad < run.end / 4; ++quad) {
@@ -297,6 +359,7 @@ void QuadBatch::Mark(std::vector<kobalune::Mark>& marks, const SDL_Rect* clip) c
         if (SDL_IntersectRect(&boxes[quad], clip, &mark.box) == SDL_FALSE) continue;
         mark.key = Mix(Mix(Mix(Mix(mark.key, clip->x), clip->y), clip->w), clip->h);
       }
+      if (hidden.Hides(first_place + quad, mark.box)) continue;
       marks.push_back(mark);
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/slicing.h"
+#include "platform/graphics/covers.h"
 #include "platform/graphics/damage.h"
 #include "platform/graphics/ink.h"
 #include "platform/graphics/picture_cache.h"
@@ -20,11 +21,23 @@ class QuadBatch {
   void Begin(const Affine& world_to_screen, const Box& visible_pixels);
   void Add(const DrawItem& item);
   void Draw(SDL_Renderer* renderer) const;
-  // Draws only the quads that reach into `area`.
-  void Draw(SDL_Renderer* renderer, const SDL_Rect& area) const;
+  // Draws only the quads that reach into `area`, and of those only what `hidden` does not hide. A quad that paints
+  // all of its pixels in the area fully opaque replaces what lies under it rather than being blended over it, which
+  // gives the same bytes for less work.
+  void Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers* hidden = nullptr) const;
 
-  // Adds a mark for each quad, in the order of drawing; with a clip, only for what is within it.
-  void Mark(std::vector<kobalune::Mark>& marks, const SDL_Rect* clip = nullptr) const;
+  // Gives the quads their places in the order of painting, from `first` on, and returns the place after them.
+  size_t Number(size_t first) {
+    first_place = first;
+    return first + boxes.size();
+  }
+  size_t FirstPlace() const { return first_place; }
+  // Adds the parts of the screen that the quads paint fully opaque, if they are large enough to hide much.
+  void AddCovers(Covers& covers) const;
+
+  // Adds a mark for each quad, in the order of drawing, but none for what `hidden` hides; with a clip, only for what
+  // is within it.
+  void Mark(std::vector<kobalune::Mark>& marks, const Covers& hidden, const SDL_Rect* clip = nullptr) const;
   // Stands for all that the quads paint.
   uint64_t Key() const;
 
@@ -52,6 +65,7 @@ class QuadBatch {
   void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
   void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
+  void Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool opaque) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
 
@@ -60,6 +74,7 @@ class QuadBatch {
   void Cut(const DrawItem& item, const Picture& picture);
   void AddQuads(const Affine& to_screen, const Picture& picture, SDL_Color color, bool reveals);
   void AddBoxes(const Picture& picture);
+  void AddOpaque(const Picture& picture, bool reveals);
 
   static inline double painted_screens = 0;
 
@@ -69,8 +84,10 @@ class QuadBatch {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<Run> runs;
-  // The pixels that each quad may touch.
+  // The pixels that each quad may touch, and those that it paints fully opaque.
   std::vector<SDL_Rect> boxes;
+  std::vector<SDL_Rect> opaque;
+  size_t first_place = 0;
   // Where the picture of each quad holds ink, and where its image lies on its page; none to paint the quad whole.
   struct QuadInk {
     std::shared_ptr<const InkBoxes> boxes;
@@ -79,8 +96,9 @@ class QuadBatch {
   std::vector<QuadInk> inks;
   // The parts of `area` in which a quad's ink lies.
   mutable std::vector<SDL_Rect> ink_clips;
-  // The indices of the quads that a partial draw draws.
+  // The indices of the quads that a partial draw draws, and whether they replace what lies under them.
   mutable std::vector<int> chosen;
+  mutable bool chosen_opaque = false;
   std::vector<Slice> columns;
   std::vector<Slice> rows;
 };

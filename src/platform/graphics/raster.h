@@ -38,6 +38,7 @@ struct Raster {
   Image image;
   // Found once the pixels are final, on the thread that drew them.
   std::shared_ptr<const InkBoxes> ink;
+  SDL_Rect opaque{};
 };
 
 // A drawing as a document with the size of its pixels: made where the content lives, drawn on any thread.

@@ -17,6 +17,7 @@ RasterThreads::Done Render(RasterThreads::Job job) {
                                     : RenderDrawing(std::get<DrawingPlan>(job.plan), problem);
     if (job.effect != nullptr && problem.empty()) ApplyEffect(*job.effect, raster);
     raster.ink = FindInk(raster.image);
+    raster.opaque = FindOpaque(raster.image);
     return {std::move(job), std::move(raster), std::move(problem)};
   } catch (const std::exception& fault) {
     return {std::move(job), Raster({1, 1}, 0, {1, 1}), fault.what()};

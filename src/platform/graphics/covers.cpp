@@ -5,8 +5,8 @@
 namespace kobalune {
 namespace {
 
-// A part is cut along no more covers than this, and only along those that cover at least this share of it: each
-// piece is painted on its own, which costs the drawing calls of all that reaches into it again.
+// A part is cut along no more covers than this, the last painted, and only along those that cover at least this
+// share of it: each piece is painted on its own, which costs the drawing calls of all that reaches into it again.
 constexpr size_t kMostCuttingCovers = 4;
 constexpr int kLeastCutShare = 8;
 
@@ -43,21 +43,16 @@ bool Covers::Hides(size_t place, const SDL_Rect& box) const {
 // The cells between the edges of the chosen covers each begin with the last that holds them. Cells side by side that
 // begin alike become one piece, which grows down while the row below has the same.
 void Covers::Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const {
-  largest.clear();
-  for (const Cover& cover : covers) {
+  latest.clear();
+  for (auto cover = covers.rbegin(); cover != covers.rend() && latest.size() < kMostCuttingCovers; ++cover) {
     SDL_Rect within{};
-    if (SDL_IntersectRect(&cover.rect, &part, &within) == SDL_FALSE) continue;
-    if (kLeastCutShare * Area(within) >= Area(part)) largest.push_back({cover.place, within});
+    if (SDL_IntersectRect(&cover->rect, &part, &within) == SDL_FALSE) continue;
+    if (kLeastCutShare * Area(within) >= Area(part)) latest.push_back({cover->place, within});
   }
-  if (largest.size() > kMostCuttingCovers) {
-    std::ranges::nth_element(largest, largest.begin() + kMostCuttingCovers - 1,
-                             [](const Cover& a, const Cover& b) { return Area(a.rect) > Area(b.rect); });
-    largest.resize(kMostCuttingCovers);
-    std::ranges::sort(largest, {}, &Cover::place);
-  }
+  std::ranges::reverse(latest);
   columns.assign({part.x, part.x + part.w});
   rows.assign({part.y, part.y + part.h});
-  for (const Cover& cover : largest) {
+  for (const Cover& cover : latest) {
     columns.insert(columns.end(), {cover.rect.x, cover.rect.x + cover.rect.w});
     rows.insert(rows.end(), {cover.rect.y, cover.rect.y + cover.rect.h});
   }
@@ -69,7 +64,7 @@ void Covers::Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const {
     for (size_t column = 0; column + 1 < columns.size(); ++column) {
       const SDL_Rect cell{columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
       size_t begin = 0;
-      for (const Cover& cover : largest) {
+      for (const Cover& cover : latest) {
         if (Contains(cover.rect, cell)) begin = cover.place;
       }
       if (pieces.size() > first_of_row && pieces.back().start == begin) {

@@ -26,7 +26,7 @@ class Covers {
   // Whether what the thing at `place` paints within `box` is hidden by what is painted later.
   bool Hides(size_t place, const SDL_Rect& box) const;
 
-  // Cuts `part` along the edges of the few largest covers that reach into it, into pieces that each begin with the
+  // Cuts `part` along the edges of the few last covers that reach far into it, into pieces that each begin with the
   // last of those covers that covers it whole.
   void Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const;
 
@@ -43,7 +43,7 @@ class Covers {
   std::vector<Cover> covers;
   size_t start = 0;
   // Working memory for cutting a part into pieces.
-  mutable std::vector<Cover> largest;
+  mutable std::vector<Cover> latest;
   mutable std::vector<int> columns;
   mutable std::vector<int> rows;
 };

@@ -162,7 +162,8 @@ void Painter::GatherRuns(std::span<const DrawPass> passes) {
   }
 }
 
-// Numbers all that the frame paints in the order of painting, and notes what of it is fully opaque.
+// Numbers all that the frame paints in the order of painting, and notes what of it is fully opaque. A layer's pixels
+// are not known to be.
 void Painter::NumberFrame(std::span<const DrawPass> passes) {
   covers.Clear();
   background_places.clear();
@@ -175,7 +176,10 @@ void Painter::NumberFrame(std::span<const DrawPass> passes) {
     ++place;
     ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
       if (run.front()->renderer->mask != MaskMode::None) {
-        place = asides[masked++].quads.Number(place);
+        Aside& aside = asides[masked++];
+        place = aside.quads.Number(place);
+        if (aside.shown == Aside::Shown::Quads) aside.quads.AddCovers(covers);
+        if (aside.shown == Aside::Shown::Clipped && !aside.clips.empty()) aside.quads.AddCovers(covers, aside.clips);
         return;
       }
       QuadBatch& quads = batches[plain++];

@@ -200,10 +200,20 @@ void QuadBatch::AddOpaque(const Picture& picture, bool reveals) {
   }
 }
 
-void QuadBatch::AddCovers(Covers& covers) const {
+void QuadBatch::AddCovers(Covers& covers, std::span<const SDL_Rect> clips) const {
   constexpr int kLeastPixels = 32 * 32;
+  const auto add = [&](size_t quad, const SDL_Rect& rect) {
+    if (rect.w * rect.h >= kLeastPixels) covers.Add(first_place + quad, rect);
+  };
   for (size_t quad = 0; quad < opaque.size(); ++quad) {
-    if (opaque[quad].w * opaque[quad].h >= kLeastPixels) covers.Add(first_place + quad, opaque[quad]);
+    if (!clips.empty()) {
+      for (const SDL_Rect& clip : clips) {
+        SDL_Rect within{};
+        if (SDL_IntersectRect(&opaque[quad], &clip, &within) == SDL_TRUE) add(quad, within);
+      }
+      continue;
+    }
+    add(quad, opaque[quad]);
   }
 }
 

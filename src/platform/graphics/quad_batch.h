@@ -32,8 +32,9 @@ class QuadBatch {
     return first + boxes.size();
   }
   size_t FirstPlace() const { return first_place; }
-  // Adds the parts of the screen that the quads paint fully opaque, if they are large enough to hide much.
-  void AddCovers(Covers& covers) const;
+  // Adds the parts of the screen that the quads paint fully opaque, within each of the clips if there are any, where
+  // they are large enough to hide much.
+  void AddCovers(Covers& covers, std::span<const SDL_Rect> clips = {}) const;
 
   // Adds a mark for each quad, in the order of drawing, but none for what `hidden` hides; with a clip, only for what
   // is within it.

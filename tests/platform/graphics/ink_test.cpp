@@ -54,5 +54,35 @@ TEST(Ink, SmallOrFullPicturesArePaintedWhole) {
   EXPECT_FALSE(FindInk(full));
 }
 
+Image Opaque(int width, int height, std::initializer_list<std::pair<SDL_Point, uint32_t>> pixels = {}) {
+  Image image(width, height);
+  std::ranges::fill(image.Pixels(), 0xFF102030U);
+  for (const auto& [at, pixel] : pixels) {
+    image.Pixels()[static_cast<size_t>(at.y) * static_cast<size_t>(width) + static_cast<size_t>(at.x)] = pixel;
+  }
+  return image;
+}
+
+// A pixel with any alpha at all below full breaks the rectangle, as a clear one does.
+TEST(Ink, TheOpaqueRectangleIsTheLargestOfFullyOpaquePixels) {
+  const struct {
+    const char* what;
+    Image image;
+    std::array<int, 4> rectangle;
+  } cases[] = {
+      {"all opaque", Opaque(100, 80), {0, 0, 100, 80}},
+      {"a clear pixel near the top", Opaque(100, 80, {{{50, 10}, 0}}), {0, 11, 100, 69}},
+      {"a nearly opaque pixel near the left", Opaque(100, 80, {{{10, 40}, 0xFE000000U}}), {11, 0, 89, 80}},
+      {"a clear pixel on each edge",
+       Opaque(100, 80, {{{30, 0}, 0}, {{30, 79}, 0}, {{0, 50}, 0}, {{99, 50}, 0}}),
+       {1, 1, 98, 78}},
+      {"too small", Opaque(60, 60), {0, 0, 0, 0}},
+  };
+  for (const auto& test : cases) {
+    const SDL_Rect found = FindOpaque(test.image);
+    EXPECT_EQ((std::array{found.x, found.y, found.w, found.h}), test.rectangle) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace kobalune

@@ -44,6 +44,42 @@ int CountAlong(const Image& image, Vec2 from, Vec2 to, Color color) {
   return count;
 }
 
+// The frame painted whole on a sheet, every quad over the blank without leaving anything out, and the screens of
+// pixels that that painted.
+struct WholeFrame {
+  std::vector<uint32_t> pixels;
+  double painted = 0;
+
+  int DifferingFrom(const Image& image) const {
+    int differing = 0;
+    for (size_t at = 0; at < pixels.size(); ++at) differing += ((image.Pixels()[at] ^ pixels[at]) & 0xFFFFFFU) != 0;
+    return differing;
+  }
+};
+
+WholeFrame PaintWhole(Painter& painter, SDL_Renderer* renderer, SDL_Texture* sheet, Vec2 size) {
+  const int width = RoundToInt(size.x);
+  DrawList list;
+  list.Gather();
+  QuadBatch quads(painter.Pictures());
+  SDL_SetRenderTarget(renderer, sheet);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  // The painter's blank colour.
+  SDL_SetRenderDrawColor(renderer, 0xFF, 0xF4, 0xDE, 0xFF);
+  SDL_RenderClear(renderer);
+  WholeFrame whole{std::vector<uint32_t>(static_cast<size_t>(width) * static_cast<size_t>(RoundToInt(size.y)))};
+  const double before = QuadBatch::PaintedScreens();
+  for (const DrawPass& pass : list.Passes()) {
+    quads.Begin(ViewOf(pass, {{}, size}), {{}, size});
+    for (const DrawItem* item : pass.items) quads.Add(*item);
+    quads.Draw(renderer);
+  }
+  whole.painted = QuadBatch::PaintedScreens() - before;
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.pixels.data(), 4 * width);
+  SDL_SetRenderTarget(renderer, nullptr);
+  return whole;
+}
+
 class PainterTest : public WorldTest {
  protected:
   Image Show(Vec2 size) {
@@ -328,29 +364,60 @@ TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
     const double before = QuadBatch::PaintedScreens();
     const Image around_ink = painter.Capture();
     const double painted_around_ink = QuadBatch::PaintedScreens() - before;
-
-    DrawList list;
-    list.Gather();
-    QuadBatch quads(painter.Pictures());
-    SDL_SetRenderTarget(renderer, sheet.get());
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // The painter's blank colour.
-    SDL_SetRenderDrawColor(renderer, 0xFF, 0xF4, 0xDE, 0xFF);
-    SDL_RenderClear(renderer);
-    const double before_whole = QuadBatch::PaintedScreens();
-    for (const DrawPass& pass : list.Passes()) {
-      quads.Begin(ViewOf(pass, {{}, size}), {{}, size});
-      for (const DrawItem* item : pass.items) quads.Add(*item);
-      quads.Draw(renderer);
-    }
-    std::vector<uint32_t> whole(375 * 667);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), 4 * 375);
-    SDL_SetRenderTarget(renderer, nullptr);
-    EXPECT_LT(painted_around_ink, 0.9 * (QuadBatch::PaintedScreens() - before_whole)) << "the clear space was painted";
-    int differing = 0;
-    for (size_t at = 0; at < whole.size(); ++at) differing += ((around_ink.Pixels()[at] ^ whole[at]) & 0xFFFFFFU) != 0;
-    EXPECT_EQ(differing, 0) << each.scale.x << " at " << each.position.x;
+    const WholeFrame whole = PaintWhole(painter, renderer, sheet.get(), size);
+    EXPECT_LT(painted_around_ink, 0.9 * whole.painted) << "the clear space was painted";
+    EXPECT_EQ(whole.DifferingFrom(around_ink), 0) << each.scale.x << " at " << each.position.x;
   }
+}
+
+// A picture hides what lies wholly under it only where all that it paints is fully opaque: then what is under it is
+// not painted, and its changes paint nothing. A colour that tints it keeps it opaque; one with any alpha does not.
+// Either way, the frame is the one painted whole.
+TEST_F(PainterTest, AnOpaquePictureHidesWhatLiesUnderIt) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  const Ref<Object> under = Object::Create("Under");
+  under->Add<SpriteRenderer>()->sprite = Sprite::Find("samples/shapes#disc.denim");
+  under->scale = {4, 4};
+  const Ref<Object> cover = Object::Create("Cover");
+  const Ref<SpriteRenderer> covering = cover->Add<SpriteRenderer>();
+  covering->sprite = Sprite::Find("samples/shapes#square");
+  covering->order = 1;
+  cover->scale = {12, 12};
+  const HiddenWindow window(size);
+  SDL_Renderer* renderer = window.Renderer();
+  const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
+  const struct {
+    const char* what;
+    Color color;
+    bool hides;
+  } cases[] = {{"opaque", {1, 1, 1, 1}, true},
+               {"tinted", {0.6F, 0.8F, 0.7F, 1}, true},
+               {"nearly opaque", {1, 1, 1, 0.99F}, false},
+               {"tinted and nearly opaque", {0.6F, 0.8F, 0.7F, 0.99F}, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    covering->color = each.color;
+    under->position = {};
+    const auto painted = [&](Painter& painter) {
+      painter.RepaintAll();
+      const double before = QuadBatch::PaintedScreens();
+      painter.Capture();
+      return QuadBatch::PaintedScreens() - before;
+    };
+    Painter painter(renderer);
+    under->SetActive(false);
+    const double without_under = painted(painter);
+    under->SetActive(true);
+    EXPECT_EQ(painted(painter) > without_under + 0.001, !each.hides) << "what lies under the cover";
+    painter.CheckRepaints(1);
+    under->position = {0.02F, -0.01F};
+    EXPECT_EQ(painter.Paint(Haste::Still), !each.hides) << "a change under the cover";
+    const WholeFrame whole = PaintWhole(painter, renderer, sheet.get(), size);
+    EXPECT_EQ(whole.DifferingFrom(painter.Capture()), 0);
+  }
+  EXPECT_EQ(FaultCount(), 0);
 }
 
 // A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves, and looks

@@ -389,9 +389,9 @@ TEST_F(PainterTest, AnOpaquePictureHidesWhatLiesUnderIt) {
   SDL_Renderer* renderer = window.Renderer();
   const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
   const struct {
-    const char* what;
+    const char* what = nullptr;
     Color color;
-    bool hides;
+    bool hides = false;
   } cases[] = {{"opaque", {1, 1, 1, 1}, true},
                {"tinted", {0.6F, 0.8F, 0.7F, 1}, true},
                {"nearly opaque", {1, 1, 1, 0.99F}, false},

@@ -13,6 +13,8 @@ constexpr int kLeastPixels = 256 * 256;
 constexpr int kLeastClearPercent = 20;
 // Smaller pictures hide too little to be worth looking for what they hide.
 constexpr int kLeastOpaquePixels = 64 * 64;
+// Opaque pixels are looked for in square blocks of this side first, which is much cheaper than pixel by pixel.
+constexpr int kOpaqueBlock = 8;
 
 // A cell counts as inked when a pixel within a pixel of it is: smooth sampling at a point inside the cell reads no
 // further out than that.
@@ -38,7 +40,7 @@ std::vector<bool> InkedCells(const Image& image, int columns, int rows) {
   return inked;
 }
 
-// Widens the rectangle that has `height` opaque pixels above each of its columns, in `heights`, which ends with a
+// Widens the rectangle that has `height` opaque blocks above each of its columns, in `heights`, which ends with a
 // column of none, and keeps it in `best` when it is the largest so far.
 void FindWidest(std::span<const int> heights, int bottom, std::vector<int>& open, SDL_Rect& best) {
   open.clear();
@@ -48,30 +50,78 @@ void FindWidest(std::span<const int> heights, int bottom, std::vector<int>& open
       open.pop_back();
       const int left = open.empty() ? 0 : open.back() + 1;
       const int width = column - left;
-      if (width * heights[tallest] > best.w * best.h)
+      if (width * heights[tallest] > best.w * best.h) {
         best = {left, bottom - heights[tallest] + 1, width, heights[tallest]};
+      }
     }
     open.push_back(column);
   }
 }
 
+// Whether each whole block of the image holds only fully opaque pixels, row by row; the blocks that its right and
+// bottom edges cut are left out.
+std::vector<uint8_t> OpaqueBlocks(const Image& image, int columns, int rows) {
+  std::vector<uint8_t> opaque(static_cast<size_t>(columns) * static_cast<size_t>(rows), 1);
+  const std::span<const uint32_t> pixels = image.Pixels();
+  for (int y = 0; y < rows * kOpaqueBlock; ++y) {
+    const uint32_t* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.Width());
+    uint8_t* blocks = opaque.data() + static_cast<size_t>(y / kOpaqueBlock) * static_cast<size_t>(columns);
+    for (int column = 0; column < columns; ++column) {
+      uint32_t all = ~0U;
+      for (int x = column * kOpaqueBlock; x < (column + 1) * kOpaqueBlock; ++x) all &= row[x];
+      blocks[column] &= static_cast<uint8_t>((all >> 24U) == 0xFFU);
+    }
+  }
+  return opaque;
+}
+
+// Grows the rectangle by a row or a column of pixels at a time on each side, as long as all of them are opaque.
+void Grow(const Image& image, SDL_Rect& rect) {
+  const std::span<const uint32_t> pixels = image.Pixels();
+  const auto is_opaque = [&](int x, int y) {
+    return (pixels[static_cast<size_t>(y) * static_cast<size_t>(image.Width()) + static_cast<size_t>(x)] >> 24U) ==
+           0xFFU;
+  };
+  const auto row_is_opaque = [&](int y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      if (!is_opaque(x, y)) return false;
+    }
+    return true;
+  };
+  const auto column_is_opaque = [&](int x) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+      if (!is_opaque(x, y)) return false;
+    }
+    return true;
+  };
+  for (; rect.y > 0 && row_is_opaque(rect.y - 1); --rect.y) ++rect.h;
+  while (rect.y + rect.h < image.Height() && row_is_opaque(rect.y + rect.h)) ++rect.h;
+  for (; rect.x > 0 && column_is_opaque(rect.x - 1); --rect.x) ++rect.w;
+  while (rect.x + rect.w < image.Width() && column_is_opaque(rect.x + rect.w)) ++rect.w;
+}
+
 }  // namespace
 
-// Each row of pixels ends columns of opaque pixels of some height; the largest rectangle standing on the row is found
-// from those heights.
+// The largest rectangle of opaque blocks stands on some row of them: each row ends columns of opaque blocks of some
+// height, from which the largest rectangle standing on it is found. Then the rectangle grows out of the blocks.
 SDL_Rect FindOpaque(const Image& image) {
-  const int width = image.Width();
-  const int height = image.Height();
   SDL_Rect best{};
-  if (width * height < kLeastOpaquePixels) return best;
-  const std::span<const uint32_t> pixels = image.Pixels();
-  std::vector<int> heights(static_cast<size_t>(width) + 1);
+  if (image.Width() * image.Height() < kLeastOpaquePixels) return best;
+  const int columns = image.Width() / kOpaqueBlock;
+  const int rows = image.Height() / kOpaqueBlock;
+  const std::vector<uint8_t> opaque = OpaqueBlocks(image, columns, rows);
+  std::vector<int> heights(static_cast<size_t>(columns) + 1);
   std::vector<int> open;
-  for (int y = 0; y < height; ++y) {
-    const std::span<const uint32_t> row = pixels.subspan(static_cast<size_t>(y) * static_cast<size_t>(width), width);
-    for (int x = 0; x < width; ++x) heights[x] = (row[x] >> 24U) == 0xFFU ? heights[x] + 1 : 0;
-    FindWidest(heights, y, open, best);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+      heights[column] = opaque[at] != 0 ? heights[column] + 1 : 0;
+    }
+    FindWidest(heights, row, open, best);
   }
+  if (best.w == 0) return best;
+  best = {best.x * kOpaqueBlock, best.y * kOpaqueBlock, best.w * kOpaqueBlock, best.h * kOpaqueBlock};
+  Grow(image, best);
   return best;
 }
 

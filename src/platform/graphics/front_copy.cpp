@@ -1,0 +1,85 @@
+#include "platform/graphics/front_copy.h"
+
+#include <GL/glx.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace kobalune {
+namespace {
+
+static_assert(std::is_same_v<GLXDrawable, unsigned long>);
+
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+using GetCurrentDisplay = Display* (*)();
+using GetCurrentDrawable = GLXDrawable (*)();
+using GetCurrentContext = GLXContext (*)();
+using QueryContext = int (*)(Display*, GLXContext, int, int*);
+using QueryExtensions = const char* (*)(Display*, int);
+using QueryDrawable = void (*)(Display*, GLXDrawable, int, unsigned int*);
+
+// Through SDL, which has loaded the driver, so that the game needs no link to it.
+template <class Function>
+Function Look(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool Lists(const char* extensions, std::string_view wanted) {
+  std::istringstream words(extensions != nullptr ? extensions : "");
+  for (std::string word; words >> word;) {
+    if (word == wanted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The renderer's context is the current one while the window it draws on is SDL's current window for OpenGL.
+std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return std::nullopt;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return std::nullopt;
+  if (SDL_GL_GetCurrentWindow() == nullptr || SDL_GL_GetCurrentWindow() != SDL_RenderGetWindow(renderer)) {
+    return std::nullopt;
+  }
+  const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
+  const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
+  const auto current_context = Look<GetCurrentContext>("glXGetCurrentContext");
+  const auto query_context = Look<QueryContext>("glXQueryContext");
+  const auto query_extensions = Look<QueryExtensions>("glXQueryExtensionsString");
+  void* const copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
+  void* const query = SDL_GL_GetProcAddress("glXQueryDrawable");
+  if (!current_display || !current_drawable || !current_context || !query_context || !query_extensions || !copy ||
+      !query) {
+    return std::nullopt;
+  }
+  Display* const display = current_display();
+  const GLXDrawable drawable = current_drawable();
+  const GLXContext context = current_context();
+  int screen = 0;
+  if (display == nullptr || drawable == 0 || context == nullptr ||
+      query_context(display, context, GLX_SCREEN, &screen) != Success ||
+      !Lists(query_extensions(display, screen), "GLX_MESA_copy_sub_buffer")) {
+    return std::nullopt;
+  }
+  return FrontCopy(copy, query, display, drawable);
+}
+
+// OpenGL counts rows from the bottom. The copy finishes the drawing queued before it.
+void FrontCopy::Copy(const SDL_Rect& part, int height) const {
+  reinterpret_cast<CopySubBuffer>(copy)(static_cast<Display*>(display), drawable, part.x, height - part.y - part.h,
+                                        part.w, part.h);
+}
+
+bool FrontCopy::IsSized(int width, int height) const {
+  const auto size = [this](int attribute) {
+    unsigned int pixels = 0;
+    reinterpret_cast<QueryDrawable>(query)(static_cast<Display*>(display), drawable, attribute, &pixels);
+    return static_cast<int>(pixels);
+  };
+  return size(GLX_WIDTH) == width && size(GLX_HEIGHT) == height;
+}
+
+}  // namespace kobalune

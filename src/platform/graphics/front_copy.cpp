@@ -2,9 +2,11 @@
 
 #include <GL/glx.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 
 namespace kobalune {
@@ -32,6 +34,21 @@ bool Lists(const char* extensions, std::string_view wanted) {
     if (word == wanted) return true;
   }
   return false;
+}
+
+// Without a refresh rate from the display SDL takes 60 a second, and waits in whole milliseconds, as this does, so
+// that the game shows as many frames a second by copying as it did by presenting.
+std::chrono::milliseconds RefreshOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  if ((info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) return {};
+  constexpr int kUsualRate = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(renderer));
+  const int rate = SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : kUsualRate;
+  return std::chrono::milliseconds(1000 / rate);
 }
 
 }  // namespace
@@ -64,13 +81,26 @@ std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
       !Lists(query_extensions(display, screen), "GLX_MESA_copy_sub_buffer")) {
     return std::nullopt;
   }
-  return FrontCopy(copy, query, display, drawable);
+  return FrontCopy(copy, query, display, drawable, RefreshOf(renderer));
 }
 
-// OpenGL counts rows from the bottom. The copy finishes the drawing queued before it.
-void FrontCopy::Copy(const SDL_Rect& part, int height) const {
-  reinterpret_cast<CopySubBuffer>(copy)(static_cast<Display*>(display), drawable, part.x, height - part.y - part.h,
-                                        part.w, part.h);
+// OpenGL counts rows from the bottom. A copy finishes the drawing queued before it.
+void FrontCopy::Copy(std::span<const SDL_Rect> parts, int height) const {
+  for (const SDL_Rect& part : parts) {
+    reinterpret_cast<CopySubBuffer>(copy)(static_cast<Display*>(display), drawable, part.x, height - part.y - part.h,
+                                          part.w, part.h);
+  }
+}
+
+// Refreshes come at a steady pace from the first frame on, and a frame that comes late waits for the next one. After a
+// long pause they start again from the frame that ends it.
+void FrontCopy::WaitForRefresh() {
+  if (refresh.count() == 0) return;
+  const Clock::time_point due = refreshed + refresh;
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  const Clock::time_point now = Clock::now();
+  const Clock::duration since = now - refreshed;
+  refreshed = since > std::chrono::seconds(1) ? now : refreshed + since / refresh * refresh;
 }
 
 bool FrontCopy::IsSized(int width, int height) const {

@@ -187,13 +187,15 @@ void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SD
 
 // After a swap the driver takes the window's size when it is next drawn on, and a part that lay outside its back
 // buffer would be a fault of the display's. If the window has changed size again meanwhile, the frame waits for the
-// next, painted whole.
+// next, painted whole. A swap has waited for the display already.
 void Painter::ShowInWindow() {
   if (unshown.IsEmpty()) return;
   SDL_RenderFlush(renderer);
   const std::vector<SDL_Rect> parts = unshown.Take(std::nullopt);
-  if (std::exchange(swapped, false) && !front->IsSized(width, height)) return RepaintAll();
-  for (const SDL_Rect& part : parts) front->Copy(part, height);
+  const bool waited = std::exchange(swapped, false);
+  if (waited && !front->IsSized(width, height)) return RepaintAll();
+  front->Copy(parts, height);
+  if (!waited) front->WaitForRefresh();
 }
 
 void Painter::GatherRuns(std::span<const DrawPass> passes) {

@@ -4,12 +4,7 @@
 # differs. The window must be one that keeps its frame in its back buffer.
 set -euo pipefail
 build=$1
-
-data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
-
-source "$(dirname "$0")/display.sh"
-start_display 750x1334 "$data"
+source "$(dirname "$0")/real_window.sh" 750x1334
 log="$data/log"
 click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 # Taps on the dogs' room and on the tick below it, which walk, open and close things all over the window.

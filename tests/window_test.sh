@@ -2,12 +2,7 @@
 # window_test.sh BUILD_FOLDER: plays in the real window with a real pointer, ends the game with SIGTERM, and finds the progress saved.
 set -euo pipefail
 build=$1
-
-data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
-
-source "$(dirname "$0")/display.sh"
-start_display 375x667 "$data"
+source "$(dirname "$0")/real_window.sh" 375x667
 stored() { sqlite3 -readonly -cmd ".timeout 2000" "$data/save.db" "SELECT value FROM settings WHERE key = '$1'" 2>/dev/null || true; }
 click() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 

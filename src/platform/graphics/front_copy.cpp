@@ -51,36 +51,37 @@ std::chrono::milliseconds RefreshOf(SDL_Renderer* renderer) {
   return std::chrono::milliseconds(1000 / rate);
 }
 
-}  // namespace
-
-// The renderer's context is the current one while the window it draws on is SDL's current window for OpenGL.
-std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
+// The renderer's context is the current one while the window that it draws on is SDL's current window for OpenGL.
+bool DrawsWithGlxNow(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return std::nullopt;
-  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return std::nullopt;
-  if (SDL_GL_GetCurrentWindow() == nullptr || SDL_GL_GetCurrentWindow() != SDL_RenderGetWindow(renderer)) {
-    return std::nullopt;
-  }
-  const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
-  const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
+         std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && SDL_GL_GetCurrentWindow() != nullptr &&
+         SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(renderer);
+}
+
+// Whether the driver of the current context copies parts of a window.
+bool CopiesParts(Display* display) {
   const auto current_context = Look<GetCurrentContext>("glXGetCurrentContext");
   const auto query_context = Look<QueryContext>("glXQueryContext");
   const auto query_extensions = Look<QueryExtensions>("glXQueryExtensionsString");
+  if (!current_context || !query_context || !query_extensions || current_context() == nullptr) return false;
+  int screen = 0;
+  return query_context(display, current_context(), GLX_SCREEN, &screen) == Success &&
+         Lists(query_extensions(display, screen), "GLX_MESA_copy_sub_buffer");
+}
+
+}  // namespace
+
+std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
+  if (!DrawsWithGlxNow(renderer)) return std::nullopt;
+  const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
+  const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
   void* const copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
   void* const query = SDL_GL_GetProcAddress("glXQueryDrawable");
-  if (!current_display || !current_drawable || !current_context || !query_context || !query_extensions || !copy ||
-      !query) {
-    return std::nullopt;
-  }
+  if (!current_display || !current_drawable || !copy || !query) return std::nullopt;
   Display* const display = current_display();
   const GLXDrawable drawable = current_drawable();
-  const GLXContext context = current_context();
-  int screen = 0;
-  if (display == nullptr || drawable == 0 || context == nullptr ||
-      query_context(display, context, GLX_SCREEN, &screen) != Success ||
-      !Lists(query_extensions(display, screen), "GLX_MESA_copy_sub_buffer")) {
-    return std::nullopt;
-  }
+  if (display == nullptr || drawable == 0 || !CopiesParts(display)) return std::nullopt;
   return FrontCopy(copy, query, display, drawable, RefreshOf(renderer));
 }
 
@@ -92,8 +93,8 @@ void FrontCopy::Copy(std::span<const SDL_Rect> parts, int height) const {
   }
 }
 
-// Refreshes come at a steady pace from the first frame on, and a frame that comes late waits for the next one. After a
-// long pause they start again from the frame that ends it.
+// Refreshes come at a steady pace, and a frame waits for the next one unless it is late for it already. After a long
+// pause the pace starts again from the frame that ends it.
 void FrontCopy::WaitForRefresh() {
   if (refresh.count() == 0) return;
   const Clock::time_point due = refreshed + refresh;

@@ -172,8 +172,8 @@ void Painter::PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL
   if (checked) Compare(ReadSheet(frame_sheet.get()), ReadSheet(proof.get()));
 }
 
-// A check compares the back buffer with itself painted afresh: the driver rounds a few pixels at the edges of some
-// quads differently on a sheet than on the window, so a proof on a sheet would differ where nothing is wrong.
+// A check compares the back buffer with itself painted afresh there: a driver need not round the edges of quads alike
+// on a sheet and on a window, so a proof on a sheet could differ where nothing is wrong.
 void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked) {
   if (!parts.empty()) Repaint(passes, nullptr, parts);
   for (const SDL_Rect& part : parts) unshown.Add(part);

@@ -2,16 +2,7 @@
 # window_test.sh BUILD_FOLDER: plays in the real window with a real pointer, ends the game with SIGTERM, and finds the progress saved.
 set -euo pipefail
 build=$1
-
-data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
-
-# The server picks a free display itself and writes its number once it answers, so that servers started at the same time
-# never take the same one.
-Xvfb -displayfd 3 -screen 0 375x667x24 -nolisten tcp 3>"$data/display" 2>/dev/null &
-for _ in $(seq 1 100); do [ -s "$data/display" ] && break; sleep 0.1; done
-[ -s "$data/display" ] || { echo "the display server did not start"; exit 1; }
-export DISPLAY=":$(cat "$data/display")"
+source "$(dirname "$0")/real_window.sh" 375x667
 stored() { sqlite3 -readonly -cmd ".timeout 2000" "$data/save.db" "SELECT value FROM settings WHERE key = '$1'" 2>/dev/null || true; }
 click() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 

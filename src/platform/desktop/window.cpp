@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -50,6 +51,8 @@ Window::Window(std::optional<Vec2> size)
       renderer(NewRenderer(window.get(), SDL_RENDERER_PRESENTVSYNC)),
       painter(renderer.get()) {
   SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+  // As in the play-throughs, every Nth frame painted in part is also painted afresh and compared.
+  if (const char* every = SDL_getenv("KOBALUNE_CHECK_REPAINTS")) painter.CheckRepaints(std::atoi(every));
 }
 
 std::optional<WindowEvent> Window::Poll() {
@@ -82,6 +85,10 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
       return WindowEvent{Kind::Back, pointer};
     case SDL_WINDOWEVENT:
       return Translate(event.window);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      painter.RepaintAll();
+      return std::nullopt;
     case SDL_QUIT:
       return WindowEvent{Kind::Quit, pointer};
     default:
@@ -89,17 +96,23 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
   }
 }
 
+// Whenever the window's pixels, or those of its back buffer, may have been lost, all is painted again: when it is
+// uncovered, shown again, or given a new size, even one that it had before.
 std::optional<WindowEvent> Window::Translate(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Press(false);
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       painter.RepaintAll();
       return std::nullopt;
     case SDL_WINDOWEVENT_MINIMIZED:
       return WindowEvent{Kind::Minimized, pointer};
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      painter.RepaintAll();
+      return WindowEvent{Kind::Restored, pointer};
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return WindowEvent{Kind::Restored, pointer};
     default:

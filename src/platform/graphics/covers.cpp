@@ -10,11 +10,6 @@ namespace {
 constexpr size_t kMostCuttingCovers = 4;
 constexpr int kLeastCutShare = 8;
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 int Area(const SDL_Rect& rect) { return rect.w * rect.h; }
 
 // Sorts the edges along one axis and leaves each once.
@@ -35,7 +30,7 @@ void Covers::Add(size_t place, const SDL_Rect& rect) { covers.push_back({place, 
 bool Covers::Hides(size_t place, const SDL_Rect& box) const {
   if (place < start) return true;
   for (auto cover = covers.rbegin(); cover != covers.rend() && cover->place > place; ++cover) {
-    if (Contains(cover->rect, box)) return true;
+    if (IsWithin(box, cover->rect)) return true;
   }
   return false;
 }
@@ -65,7 +60,7 @@ void Covers::Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const {
       const SDL_Rect cell{columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
       size_t begin = 0;
       for (const Cover& cover : latest) {
-        if (Contains(cover.rect, cell)) begin = cover.place;
+        if (IsWithin(cell, cover.rect)) begin = cover.place;
       }
       if (pieces.size() > first_of_row && pieces.back().start == begin) {
         pieces.back().rect.w += cell.w;

@@ -7,6 +7,12 @@
 
 namespace kobalune {
 
+// Whether every pixel of `inner` lies within `outer`.
+inline bool IsWithin(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 // The parts of the screen that things paint fully opaque, each with the place of its thing in the order of painting,
 // counted from 1. Whatever is painted before such a part and wholly within it cannot be seen, as every pixel there
 // ends up with the later thing's bytes alone.

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/system/input.h"
 
 namespace kobalune {
@@ -100,9 +101,18 @@ Affine ViewOf(const DrawPass& pass, const Box& stage) {
   return {{zoom, 0}, {0, -zoom}, stage.Center() - pass.center * Vec2(zoom, -zoom)};
 }
 
+Painter::Painter(SDL_Renderer* target) : renderer(target), front(FrontCopy::Find(target)), pictures(target) {
+  if (front) Log::Info("the window keeps its frame in its back buffer and shows only what changed");
+}
+
 // What is drawn ahead waits until the frame is on screen. A frame that changed nothing presents nothing.
 bool Painter::Show() {
-  if (Paint(Haste::Live)) SDL_RenderPresent(renderer);
+  const bool changed = Paint(Haste::Live);
+  if (front) {
+    ShowInWindow();
+  } else if (changed) {
+    SDL_RenderPresent(renderer);
+  }
   pictures.DrawAhead();
   return !pictures.MissedAny();
 }
@@ -119,7 +129,9 @@ bool Painter::Paint(Haste haste) {
   GatherRuns(passes);
   MarkFrame(passes);
   damage.output = Whole();
-  if (std::exchange(repaint_all, false)) {
+  unshown.output = Whole();
+  const bool afresh = std::exchange(repaint_all, false);
+  if (afresh) {
     damage.Add(Whole());
   } else {
     changes.Find(last_marks, marks, damage);
@@ -127,17 +139,63 @@ bool Painter::Paint(Haste haste) {
   std::swap(marks, last_marks);
 
   const std::optional<SDL_Rect> limit = ClipOfOutput();
-  const bool checked = check_every > 0 && !limit && frame_sheet && ++whole_frames % check_every == 0;
-  const SDL_Rect whole = Whole();
-  if (checked) Repaint(passes, proof, std::span(&whole, 1));
-  const std::vector<SDL_Rect> parts = frame_sheet ? damage.Take(limit) : std::vector<SDL_Rect>();
-  if (!parts.empty()) {
-    Repaint(passes, frame_sheet, parts);
-    CopyToOutput(frame_sheet.get());
+  const bool has_pixels = width > 0 && height > 0;
+  const bool checked = check_every > 0 && !limit && has_pixels && ++whole_frames % check_every == 0;
+  const std::vector<SDL_Rect> parts = has_pixels ? damage.Take(limit) : std::vector<SDL_Rect>();
+  if (front) {
+    // The driver may keep the back buffer at the window's old size until it is swapped, and what it then holds is
+    // painted anew.
+    if (afresh) {
+      SDL_RenderPresent(renderer);
+      swapped = true;
+      unshown.Clear();
+    }
+    PaintInWindow(passes, parts, checked);
+    SDL_RenderSetClipRect(renderer, limit ? &*limit : nullptr);
+  } else {
+    PaintOnSheet(passes, parts, checked);
   }
-  if (checked) CompareWithProof();
   if (!passes.empty()) pictures.EndFrame();
   return !parts.empty();
+}
+
+void Painter::PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked) {
+  const SDL_Rect whole = Whole();
+  if (checked) {
+    if (!proof) proof = NewSheet();
+    Repaint(passes, proof.get(), std::span(&whole, 1));
+  }
+  if (!parts.empty()) {
+    Repaint(passes, frame_sheet.get(), parts);
+    CopyToOutput(frame_sheet.get());
+  }
+  if (checked) Compare(ReadSheet(frame_sheet.get()), ReadSheet(proof.get()));
+}
+
+// A check compares the back buffer with itself painted afresh there: a driver need not round the edges of quads alike
+// on a sheet and on a window, so a proof on a sheet could differ where nothing is wrong.
+void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked) {
+  if (!parts.empty()) Repaint(passes, nullptr, parts);
+  for (const SDL_Rect& part : parts) unshown.Add(part);
+  if (!checked) return;
+  const std::vector<uint32_t> painted = ReadSheet(nullptr);
+  const SDL_Rect whole = Whole();
+  Repaint(passes, nullptr, std::span(&whole, 1));
+  Compare(painted, ReadSheet(nullptr));
+  unshown.Add(whole);
+}
+
+// After a swap the driver takes the window's size when it is next drawn on, and a part that lay outside its back
+// buffer would be a fault of the display's. If the window has changed size again meanwhile, the frame waits for the
+// next, painted whole. A swap has waited for the display already.
+void Painter::ShowInWindow() {
+  if (unshown.IsEmpty()) return;
+  SDL_RenderFlush(renderer);
+  const std::vector<SDL_Rect> parts = unshown.Take(std::nullopt);
+  const bool waited = std::exchange(swapped, false);
+  if (waited && !front->IsSized(width, height)) return RepaintAll();
+  front->Copy(parts, height);
+  if (!waited) front->WaitForRefresh();
 }
 
 void Painter::GatherRuns(std::span<const DrawPass> passes) {
@@ -233,26 +291,28 @@ void Painter::MarkSideBars() {
 // Masked runs go on their layers first: on a driver without a graphics card, each change of target copies out all
 // that has been painted on the one before. Runs that upright rectangles cut need no layer: clips cut them on the sheet.
 // Then each part is cut into pieces, each of which is painted from the last thing that covers it whole.
-void Painter::Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& sheet, std::span<const SDL_Rect> parts) {
+void Painter::Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts) {
   SDL_Rect within = parts.front();
   for (const SDL_Rect& part : parts.subspan(1)) SDL_UnionRect(&within, &part, &within);
   for (Layer& layer : layers) layer.taken.clear();
   for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside], within);
-  if (!sheet) sheet = NewSheet();
-  SDL_SetRenderTarget(renderer, sheet.get());
+  SDL_SetRenderTarget(renderer, sheet);
+  // The first drawing on a window after a swap may be lost as the driver takes the window's new size, so then the
+  // first piece is cleared even where a cover paints all of it.
+  bool clear = sheet == nullptr && swapped;
   for (const SDL_Rect& part : parts) {
     covers.Cut(part, pieces);
-    for (const Covers::Piece& piece : pieces) PaintPiece(passes, piece);
+    for (const Covers::Piece& piece : pieces) PaintPiece(passes, piece, std::exchange(clear, false));
   }
   SDL_SetRenderTarget(renderer, nullptr);
 }
 
 // A piece that nothing covers whole is cleared first and gets all that reaches into it, in order, but what is
 // hidden under something opaque painted later.
-void Painter::PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece) {
+void Painter::PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece, bool clear) {
   piece_covers.Narrow(covers, piece);
   SDL_RenderSetClipRect(renderer, &piece.rect);
-  if (piece.start == 0) {
+  if (clear || piece.start == 0) {
     SetColor(kBlankColor);
     SDL_RenderFillRect(renderer, &piece.rect);
   }
@@ -285,9 +345,7 @@ std::vector<uint32_t> Painter::ReadSheet(SDL_Texture* sheet) {
   return pixels;
 }
 
-void Painter::CompareWithProof() {
-  const std::vector<uint32_t> painted = ReadSheet(frame_sheet.get());
-  const std::vector<uint32_t> afresh = ReadSheet(proof.get());
+void Painter::Compare(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh) {
   SDL_Rect unlike{width, height, 0, 0};
   int count = 0;
   for (int y = 0; y < height; ++y) {
@@ -319,7 +377,7 @@ void Painter::FitToOutput() {
   proof.reset();
   repaint_all = true;
   if (width == 0 || height == 0) return;
-  frame_sheet = NewSheet();
+  if (!front) frame_sheet = NewSheet();
   stencil = NewSheet();
   layers.emplace_back().sheet = NewSheet();
   RehearseMasks();
@@ -465,7 +523,7 @@ Image Painter::Capture() {
   Paint(Haste::Still);
   Image image(width, height);
   const std::span<uint32_t> pixels = image.Pixels();
-  if (frame_sheet) std::ranges::copy(ReadSheet(frame_sheet.get()), pixels.begin());
+  if (width > 0 && height > 0) std::ranges::copy(ReadSheet(frame_sheet.get()), pixels.begin());
   for (uint32_t& pixel : pixels) pixel |= 0xFF000000U;
   cairo_surface_mark_dirty(image.Surface());
   return image;

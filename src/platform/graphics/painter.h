@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "platform/graphics/front_copy.h"
 #include "platform/graphics/quad_batch.h"
 
 namespace kobalune {
@@ -15,20 +16,21 @@ Affine ViewOf(const DrawPass& pass, const Box& stage);
 // Paints the world with one renderer, which must outlive it.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* target) : renderer(target), pictures(target) {}
+  explicit Painter(SDL_Renderer* target);
 
   // Fills the renderer's whole output, or the part of it within its clip, without presenting it. Only the pixels
-  // that differ from the last frame are painted anew, on a sheet that keeps the frame, which then goes to the output
-  // whole. Says whether anything changed; when nothing did, the output is left as it was.
+  // that differ from the last frame are painted anew: where the window's driver can show parts of the window's back
+  // buffer, straight on the back buffer, which keeps the frame; elsewhere on a sheet that keeps the frame, which then
+  // goes to the output whole. Says whether anything changed; when nothing did, the output is left as it was.
   bool Paint(Haste haste);
-  // Paints a live frame, presents it if anything changed, and then hands the raster threads what may soon be needed.
-  // Says whether every picture was ready.
+  // Paints a live frame, presents what changed, and then hands the raster threads what may soon be needed. Says
+  // whether every picture was ready.
   bool Show();
 
   // Paints a still and reads it back.
   Image Capture();
 
-  // Paints all of the next frame anew, as when the window's pixels are lost.
+  // Paints and presents all of the next frame anew, as when the window's pixels are lost.
   void RepaintAll() { repaint_all = true; }
   // Every `frames`th frame that fills the whole output is also painted afresh and compared with the one painted in
   // part, pixel by pixel; a difference is a fault. With 0, none is.
@@ -67,8 +69,9 @@ class Painter {
   void NumberFrame(std::span<const DrawPass> passes);
   void MarkFrame(std::span<const DrawPass> passes);
   void MarkSideBars();
-  void Repaint(std::span<const DrawPass> passes, SdlPtr<SDL_Texture>& sheet, std::span<const SDL_Rect> parts);
-  void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece);
+  // Paints on the sheet, or on the output for none.
+  void Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts);
+  void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece, bool clear);
   void PaintAside(Aside& aside, const SDL_Rect& within);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
   SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
@@ -78,11 +81,21 @@ class Painter {
   void SetColor(Color color);
   SDL_Rect Whole() const { return {0, 0, width, height}; }
   std::optional<SDL_Rect> ClipOfOutput() const;
+  void PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked);
+  void PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked);
   void CopyToOutput(SDL_Texture* sheet);
-  void CompareWithProof();
+  void ShowInWindow();
+  void Compare(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh);
+  // The sheet's pixels, or the output's for none.
   std::vector<uint32_t> ReadSheet(SDL_Texture* sheet);
 
   SDL_Renderer* renderer;
+  // Where there is one, the window's back buffer keeps the frame, and only the parts painted anew are shown.
+  std::optional<FrontCopy> front;
+  // What has been painted there since it was last shown, and whether the driver has been let to take the window's
+  // size anew since then.
+  Damage unshown;
+  bool swapped = false;
   DrawList list;
   PictureCache pictures;
   int width = 0;
@@ -105,7 +118,8 @@ class Painter {
   Covers covers;
   Covers piece_covers;
   std::vector<Covers::Piece> pieces;
-  // The frame as it was last painted, of which each frame paints again only what changed.
+  // The frame as it was last painted, of which each frame paints again only what changed, unless the window's back
+  // buffer keeps it.
   SdlPtr<SDL_Texture> frame_sheet;
   // What the last frame and this one paint, in order, and where that differs.
   std::vector<Mark> last_marks;

@@ -38,11 +38,6 @@ bool IsUpright(std::span<const SDL_Vertex> corner) {
          corner[2].tex_coord.y == corner[3].tex_coord.y && corner[3].tex_coord.x == corner[0].tex_coord.x;
 }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 // The pixels along one axis that lie wholly within the quad's edges at `from` and `to`, and whose centres sample
 // only texels of the page from `first` to before `end`, given the texels at the edges. Smooth sampling reads the
 // texels within half a texel of a point; a whole texel is kept from the ends, to spare rounding.
@@ -268,7 +263,7 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers*
       SDL_Rect shown{};
       if (SDL_IntersectRect(&boxes[quad], &area, &shown) == SDL_FALSE) continue;
       if (hidden != nullptr && hidden->Hides(first_place + quad, shown)) continue;
-      const bool replaces = !run.reveals && Contains(opaque[quad], shown);
+      const bool replaces = !run.reveals && IsWithin(shown, opaque[quad]);
       if (!replaces && inks[quad].boxes && FindInkClips(run, quad, area)) {
         DrawChosen(renderer, run, first);
         DrawInk(renderer, run, quad, area);
@@ -283,9 +278,9 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers*
 }
 
 // Quads that replace what lies under them are drawn apart from those that do not, in order.
-void QuadBatch::Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool opaque_quad) const {
-  if (opaque_quad != chosen_opaque) DrawChosen(renderer, run, first);
-  chosen_opaque = opaque_quad;
+void QuadBatch::Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool replaces) const {
+  if (replaces != chosen_opaque) DrawChosen(renderer, run, first);
+  chosen_opaque = replaces;
   const auto corner = static_cast<int>(4 * quad - first);
   chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
 }

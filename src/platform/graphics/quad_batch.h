@@ -66,7 +66,7 @@ class QuadBatch {
   void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
   void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
-  void Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool opaque) const;
+  void Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool replaces) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
 

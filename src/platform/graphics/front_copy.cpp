@@ -1,0 +1,116 @@
+#include "platform/graphics/front_copy.h"
+
+#include <GL/glx.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+
+namespace kobalune {
+namespace {
+
+static_assert(std::is_same_v<GLXDrawable, unsigned long>);
+
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+using GetCurrentDisplay = Display* (*)();
+using GetCurrentDrawable = GLXDrawable (*)();
+using GetCurrentContext = GLXContext (*)();
+using QueryContext = int (*)(Display*, GLXContext, int, int*);
+using QueryExtensions = const char* (*)(Display*, int);
+using QueryDrawable = void (*)(Display*, GLXDrawable, int, unsigned int*);
+
+// Through SDL, which has loaded the driver, so that the game needs no link to it.
+template <class Function>
+Function Look(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool Lists(const char* extensions, std::string_view wanted) {
+  std::istringstream words(extensions != nullptr ? extensions : "");
+  for (std::string word; words >> word;) {
+    if (word == wanted) return true;
+  }
+  return false;
+}
+
+// Without a refresh rate from the display SDL takes 60 a second, and waits in whole milliseconds, as this does, so
+// that the game shows as many frames a second by copying as it did by presenting.
+std::chrono::milliseconds RefreshOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  if ((info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) return {};
+  constexpr int kUsualRate = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(renderer));
+  const int rate = SDL_GetDesktopDisplayMode(std::max(display, 0), &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : kUsualRate;
+  return std::chrono::milliseconds(1000 / rate);
+}
+
+// The renderer's context is the current one while the window that it draws on is SDL's current window for OpenGL.
+bool DrawsWithGlxNow(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
+         std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && SDL_GL_GetCurrentWindow() != nullptr &&
+         SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(renderer);
+}
+
+// Whether the driver of the current context copies parts of a window.
+bool CopiesParts(Display* display) {
+  const auto current_context = Look<GetCurrentContext>("glXGetCurrentContext");
+  const auto query_context = Look<QueryContext>("glXQueryContext");
+  const auto query_extensions = Look<QueryExtensions>("glXQueryExtensionsString");
+  if (!current_context || !query_context || !query_extensions || current_context() == nullptr) return false;
+  int screen = 0;
+  return query_context(display, current_context(), GLX_SCREEN, &screen) == Success &&
+         Lists(query_extensions(display, screen), "GLX_MESA_copy_sub_buffer");
+}
+
+}  // namespace
+
+std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
+  if (!DrawsWithGlxNow(renderer)) return std::nullopt;
+  const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
+  const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
+  void* const copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
+  void* const query = SDL_GL_GetProcAddress("glXQueryDrawable");
+  if (!current_display || !current_drawable || !copy || !query) return std::nullopt;
+  Display* const display = current_display();
+  const GLXDrawable drawable = current_drawable();
+  if (display == nullptr || drawable == 0 || !CopiesParts(display)) return std::nullopt;
+  return FrontCopy(copy, query, display, drawable, RefreshOf(renderer));
+}
+
+// OpenGL counts rows from the bottom. A copy finishes the drawing queued before it.
+void FrontCopy::Copy(std::span<const SDL_Rect> parts, int height) const {
+  for (const SDL_Rect& part : parts) {
+    reinterpret_cast<CopySubBuffer>(copy)(static_cast<Display*>(display), drawable, part.x, height - part.y - part.h,
+                                          part.w, part.h);
+  }
+}
+
+// Refreshes come at a steady pace, and a frame waits for the next one unless it is late for it already. After a long
+// pause the pace starts again from the frame that ends it.
+void FrontCopy::WaitForRefresh() {
+  if (refresh.count() == 0) return;
+  const Clock::time_point due = refreshed + refresh;
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  const Clock::time_point now = Clock::now();
+  const Clock::duration since = now - refreshed;
+  refreshed = since > std::chrono::seconds(1) ? now : refreshed + since / refresh * refresh;
+}
+
+bool FrontCopy::IsSized(int width, int height) const {
+  const auto size = [this](int attribute) {
+    unsigned int pixels = 0;
+    reinterpret_cast<QueryDrawable>(query)(static_cast<Display*>(display), drawable, attribute, &pixels);
+    return static_cast<int>(pixels);
+  };
+  return size(GLX_WIDTH) == width && size(GLX_HEIGHT) == height;
+}
+
+}  // namespace kobalune

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+#include <span>
+
+namespace kobalune {
+
+// Copies parts of a window's back buffer to what the window shows, leaving the back buffer as it was. Where the
+// driver can do that, the back buffer can keep the last frame itself, and a frame sends out only what it changed.
+class FrontCopy {
+ public:
+  // None unless the renderer draws with OpenGL on an X display whose driver copies parts of a window.
+  static std::optional<FrontCopy> Find(SDL_Renderer* renderer);
+
+  // The parts are in pixels from the top left of a back buffer `height` pixels high.
+  void Copy(std::span<const SDL_Rect> parts, int height) const;
+  // Waits as presenting a frame would have: for the display's next refresh, if the renderer waits for it.
+  void WaitForRefresh();
+  // Whether the window is that large on the display now. Asks the display, so it takes a round trip.
+  bool IsSized(int width, int height) const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  FrontCopy(void* copy, void* query, void* display, unsigned long drawable, std::chrono::milliseconds refresh)
+      : copy(copy), query(query), display(display), drawable(drawable), refresh(refresh) {}
+
+  // The driver's functions, and the display and the window that they work on.
+  void* copy;
+  void* query;
+  void* display;
+  unsigned long drawable;
+  // How often the display shows a frame, or 0 when frames need not wait for it, and when it last did.
+  std::chrono::milliseconds refresh;
+  Clock::time_point refreshed{};
+};
+
+}  // namespace kobalune

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# window_repaints_test.sh BUILD_FOLDER: plays a little in the real window with every frame that was painted where it
+# changed also painted afresh, through new sizes and the window hidden and shown again, and fails on any pixel that
+# differs or any error of the display's. The window must be one that keeps its frame in its back buffer.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/real_window.sh" 750x1334
+log="$data/log"
+click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
+# Taps on the dogs' room and on the tick below it, which walk, open and close things all over the window.
+play() {
+  for try in $(seq 0 "$1"); do
+    click $((50 + try * 37 % 280)) $((310 + try * 53 % 150))
+    click 187 565
+    sleep 0.2
+  done
+}
+
+KOBALUNE_CHECK_REPAINTS=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
+  "$build/kobalune" --data-dir "$data" --size 375x667 --verbose 2>"$log" &
+game=$!
+for _ in $(seq 1 300); do grep -q "the first frame with every picture" "$log" && break; kill -0 $game; sleep 0.1; done
+window=$(xdotool search --sync --name '^Kobalune$' | head -1)
+
+play 8
+xdotool windowsize --sync "$window" 450 800
+play 3
+# Sizes that come faster than frames: the back buffer may take a size that the game has not been told of yet.
+for size in $(seq 0 99); do
+  xdotool windowsize "$window" $((200 + size * 37 % 500)) $((350 + size * 53 % 900)) 2>/dev/null || break
+done
+kill -0 $game 2>/dev/null || { echo "the game ended as its window changed size:"; tail -n 5 "$log"; exit 1; }
+xdotool windowsize --sync "$window" 375 667
+play 3
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+play 3
+
+kill -TERM $game
+wait $game
+grep -q "keeps its frame in its back buffer" "$log" || { echo "the window did not keep its frame in its back buffer"; exit 1; }
+if grep -m 10 "fault in\|X Error" "$log"; then exit 1; fi

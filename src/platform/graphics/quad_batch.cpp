@@ -195,8 +195,9 @@ void QuadBatch::AddOpaque(const Picture& picture, bool reveals) {
   }
 }
 
+// A smaller cover hides too little to be worth asking about for every quad and mark.
 void QuadBatch::AddCovers(Covers& covers, std::span<const SDL_Rect> clips) const {
-  constexpr int kLeastPixels = 32 * 32;
+  constexpr int kLeastPixels = 64 * 64;
   const auto add = [&](size_t quad, const SDL_Rect& rect) {
     if (rect.w * rect.h >= kLeastPixels) covers.Add(first_place + quad, rect);
   };

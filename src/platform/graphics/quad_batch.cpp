@@ -38,6 +38,45 @@ bool IsUpright(std::span<const SDL_Vertex> corner) {
          corner[2].tex_coord.y == corner[3].tex_coord.y && corner[3].tex_coord.x == corner[0].tex_coord.x;
 }
 
+// The pixels whose centres may lie within the points.
+SDL_Rect BoxAround(std::initializer_list<SDL_FPoint> points) {
+  const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                 [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x < b.x; });
+  const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                 [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.y < b.y; });
+  const auto edge = [](float at, float (*round)(float)) {
+    constexpr float kFar = 1 << 20;
+    return static_cast<int>(round(std::clamp(at, -kFar, kFar)));
+  };
+  const int x = edge(left->x, std::floor);
+  const int y = edge(top->y, std::floor);
+  return {x, y, edge(right->x, std::ceil) - x, edge(bottom->y, std::ceil) - y};
+}
+
+// Where an area of the quad's texture, in texels of the picture's image at `offset` on the page, lies on the screen.
+// A quad's texture coordinates change along its edges as its positions do, so corners 1 and 3 give how far a texel
+// goes from corner 0 along each edge; none when they do not run along the texture's axes.
+std::optional<SDL_Rect> OnScreen(std::span<const SDL_Vertex> corner, const SDL_Rect& area, SDL_Point offset,
+                                 const Atlas::Page& page) {
+  const SDL_FPoint uv = corner[0].tex_coord;
+  const float along_x = corner[1].tex_coord.x - uv.x;
+  const float along_y = corner[3].tex_coord.y - uv.y;
+  if (along_x == 0 || along_y == 0 || corner[1].tex_coord.y != uv.y || corner[3].tex_coord.x != uv.x) {
+    return std::nullopt;
+  }
+  const auto at = [&](int texel_x, int texel_y) {
+    const float s = (static_cast<float>(offset.x + texel_x) / static_cast<float>(page.width) - uv.x) / along_x;
+    const float t = (static_cast<float>(offset.y + texel_y) / static_cast<float>(page.height) - uv.y) / along_y;
+    const SDL_FPoint p0 = corner[0].position;
+    const SDL_FPoint p1 = corner[1].position;
+    const SDL_FPoint p3 = corner[3].position;
+    return SDL_FPoint{p0.x + s * (p1.x - p0.x) + t * (p3.x - p0.x), p0.y + s * (p1.y - p0.y) + t * (p3.y - p0.y)};
+  };
+  const int right = area.x + area.w;
+  const int bottom = area.y + area.h;
+  return BoxAround({at(area.x, area.y), at(right, area.y), at(right, bottom), at(area.x, bottom)});
+}
+
 }  // namespace
 
 void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) {
@@ -136,21 +175,21 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
   runs.back().end = vertices.size();
 }
 
-// A pixel is painted when its centre lies inside a quad, so no pixel outside these boxes is.
+// A pixel is painted when its centre lies inside a quad, so no pixel outside these boxes is. Nor is one where the
+// quad samples only clear pixels of its picture.
 void QuadBatch::AddBoxes(const Picture& picture) {
   for (size_t quad = boxes.size(); quad < vertices.size() / 4; ++quad) {
     const std::span<const SDL_Vertex> corners(vertices.data() + 4 * quad, 4);
-    const auto [left, right] =
-        std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
-    const auto [top, bottom] =
-        std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
-    const auto edge = [](float at, float (*round)(float)) {
-      constexpr float kFar = 1 << 20;
-      return static_cast<int>(round(std::clamp(at, -kFar, kFar)));
-    };
-    const int x = edge(left, std::floor);
-    const int y = edge(top, std::floor);
-    boxes.push_back({x, y, edge(right, std::ceil) - x, edge(bottom, std::ceil) - y});
+    SDL_Rect box = BoxAround({corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+    if (picture.ink) {
+      SDL_Rect inked{};
+      const Atlas::Page& page = *picture.slot.page;
+      if (const std::optional<SDL_Rect> on_screen = OnScreen(corners, picture.ink->bounds, picture.ink_offset, page)) {
+        SDL_IntersectRect(&box, &*on_screen, &inked);
+      }
+      box = inked;
+    }
+    boxes.push_back(box);
     inks.push_back({picture.ink, picture.ink_offset});
   }
 }
@@ -205,7 +244,7 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
     chosen.clear();
     for (size_t quad = first / 4; quad < run.end / 4; ++quad) {
       if (SDL_HasIntersection(&boxes[quad], &area) == SDL_FALSE) continue;
-      if (inks[quad].boxes && FindInkClips(run, quad, area)) {
+      if (inks[quad].ink && !inks[quad].ink->boxes.empty() && FindInkClips(run, quad, area)) {
         DrawChosen(renderer, run, first);
         DrawInk(renderer, run, quad, area);
         continue;
@@ -264,7 +303,7 @@ bool QuadBatch::FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) 
   SDL_IntersectRect(&boxes[quad], &area, &within);
   ink_clips.clear();
   const SDL_Point offset = inks[quad].offset;
-  for (const SDL_Rect& ink : *inks[quad].boxes) {
+  for (const SDL_Rect& ink : inks[quad].ink->boxes) {
     const auto x_edge = [&](int texel) {
       return edge(texel + offset.x, texel_left, texel_right, corner[0].position.x, corner[1].position.x);
     };

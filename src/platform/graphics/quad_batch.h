@@ -73,7 +73,7 @@ class QuadBatch {
   std::vector<SDL_Rect> boxes;
   // Where the picture of each quad holds ink, and where its image lies on its page; none to paint the quad whole.
   struct QuadInk {
-    std::shared_ptr<const InkBoxes> boxes;
+    std::shared_ptr<const Ink> ink;
     SDL_Point offset;
   };
   std::vector<QuadInk> inks;

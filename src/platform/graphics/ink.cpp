@@ -12,36 +12,43 @@ constexpr int kLeastPixels = 256 * 256;
 // Pictures with less clear space than this share of their cells are painted whole within their bounds.
 constexpr int kLeastClearPercent = 20;
 
-bool IsInked(const Image& image, int x, int y) {
-  const size_t at = static_cast<size_t>(y) * static_cast<size_t>(image.Width()) + static_cast<size_t>(x);
-  return (image.Pixels()[at] >> 24U) != 0;
-}
+// The pixels of an image, read without asking the image again for each.
+struct Pixels {
+  explicit Pixels(const Image& image) : all(image.Pixels()), width(image.Width()), height(image.Height()) {}
 
-bool IsRowInked(const Image& image, int y, int from, int to) {
-  for (int x = from; x < to; ++x) {
-    if (IsInked(image, x, y)) return true;
+  bool IsInked(int x, int y) const {
+    return (all[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] >> 24U) != 0;
   }
-  return false;
-}
+  bool IsRowInked(int y) const {
+    for (int x = 0; x < width; ++x) {
+      if (IsInked(x, y)) return true;
+    }
+    return false;
+  }
+
+  std::span<const uint32_t> all;
+  int width;
+  int height;
+};
 
 // Grown by a pixel on each side, within the image: smooth sampling at a point reads no further out than that. Each
 // row is read only as far as it could still widen the bounds.
-SDL_Rect InkBounds(const Image& image) {
-  const int width = image.Width();
-  const int height = image.Height();
+SDL_Rect InkBounds(const Pixels& image) {
+  const int width = image.width;
+  const int height = image.height;
   int top = 0;
-  while (top < height && !IsRowInked(image, top, 0, width)) ++top;
+  while (top < height && !image.IsRowInked(top)) ++top;
   if (top == height) return {};
   int bottom = height;
-  while (!IsRowInked(image, bottom - 1, 0, width)) --bottom;
+  while (!image.IsRowInked(bottom - 1)) --bottom;
   int left = width;
   int right = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = 0; x < left; ++x) {
-      if (IsInked(image, x, y)) left = x;
+      if (image.IsInked(x, y)) left = x;
     }
     for (int x = width; x > std::max(right, left); --x) {
-      if (IsInked(image, x - 1, y)) right = x;
+      if (image.IsInked(x - 1, y)) right = x;
     }
   }
   left = std::max(left - 1, 0);
@@ -52,15 +59,15 @@ SDL_Rect InkBounds(const Image& image) {
 }
 
 // A cell counts as inked when a pixel within a pixel of it is, for the same reason.
-std::vector<bool> InkedCells(const Image& image, int columns, int rows) {
+std::vector<bool> InkedCells(const Pixels& image, int columns, int rows) {
   std::vector<bool> inked(static_cast<size_t>(columns) * static_cast<size_t>(rows));
-  const int width = image.Width();
-  const int height = image.Height();
+  const int width = image.width;
+  const int height = image.height;
   for (int y = 0; y < height; ++y) {
     const int first_row = std::max(y - 1, 0) / kCell;
     const int last_row = std::min(y + 1, height - 1) / kCell;
     for (int x = 0; x < width; ++x) {
-      if (!IsInked(image, x, y)) continue;
+      if (!image.IsInked(x, y)) continue;
       const int first_column = std::max(x - 1, 0) / kCell;
       const int last_column = std::min(x + 1, width - 1) / kCell;
       for (int row = first_row; row <= last_row; ++row) {
@@ -74,9 +81,9 @@ std::vector<bool> InkedCells(const Image& image, int columns, int rows) {
 }
 
 // Each row of cells gives a box for each run of inked cells, which grows down while the rows below have the same run.
-std::vector<SDL_Rect> InkBoxes(const Image& image) {
-  const int width = image.Width();
-  const int height = image.Height();
+std::vector<SDL_Rect> InkBoxes(const Pixels& image) {
+  const int width = image.width;
+  const int height = image.height;
   if (width * height < kLeastPixels) return {};
   const int columns = (width + kCell - 1) / kCell;
   const int rows = (height + kCell - 1) / kCell;
@@ -116,7 +123,8 @@ std::vector<SDL_Rect> InkBoxes(const Image& image) {
 }  // namespace
 
 std::shared_ptr<const Ink> FindInk(const Image& image) {
-  return std::make_shared<const Ink>(Ink{InkBounds(image), InkBoxes(image)});
+  const Pixels pixels(image);
+  return std::make_shared<const Ink>(Ink{InkBounds(pixels), InkBoxes(pixels)});
 }
 
 }  // namespace kobalune

@@ -86,6 +86,7 @@ void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) 
   runs.clear();
   boxes.clear();
   inks.clear();
+  stamps.clear();
 }
 
 void QuadBatch::Add(const DrawItem& item) {
@@ -191,6 +192,7 @@ void QuadBatch::AddBoxes(const Picture& picture) {
     }
     boxes.push_back(box);
     inks.push_back({picture.ink, picture.ink_offset});
+    stamps.push_back(picture.slot.stamp);
   }
 }
 
@@ -323,7 +325,7 @@ uint64_t QuadBatch::KeyOf(const Run& run, size_t quad) const {
   const std::string_view corners(reinterpret_cast<const char*>(vertices.data() + 4 * quad), 4 * sizeof(SDL_Vertex));
   uint64_t key = std::hash<std::string_view>()(corners);
   key = Mix(key, reinterpret_cast<uintptr_t>(run.texture));
-  key = Mix(key, run.page != nullptr ? run.page->stamp : 0);
+  key = Mix(key, stamps[quad]);
   return Mix(key, run.reveals ? 1 : 0);
 }
 

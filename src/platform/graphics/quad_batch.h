@@ -42,7 +42,7 @@ class QuadBatch {
   // The quads from the end of the run before up to `end`, counted in vertices.
   struct Run {
     SDL_Texture* texture;
-    // Whose stamp tells whether the texture's pixels changed; none for plain colour.
+    // Whose size gives the texture's texels; none for plain colour.
     const Atlas::Page* page;
     bool reveals;
     size_t end;
@@ -77,6 +77,8 @@ class QuadBatch {
     SDL_Point offset;
   };
   std::vector<QuadInk> inks;
+  // The stamp of each quad's slot, which stands for the pixels of its picture; 0 for plain colour.
+  std::vector<uint64_t> stamps;
   // The parts of `area` in which a quad's ink lies.
   mutable std::vector<SDL_Rect> ink_clips;
   // The indices of the quads that a partial draw draws.

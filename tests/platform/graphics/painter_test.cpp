@@ -170,6 +170,11 @@ TEST_F(PainterTest, AFramePaintedWhereItChangedIsTheWholeFrame) {
          move("Panes", {-0.03F, 0.01F});
        }},
       {"a sliced sprite", [] { Object::FindNamed("sliced")->scale = Object::FindNamed("sliced")->scale * 1.1F; }},
+      {"a turned sprite",
+       [&] {
+         Object::FindNamed("flipped")->rotation += 17;
+         move("flipped", {0.02F, -0.01F});
+       }},
       {"a text", [] { Object::FindNamed("en")->Get<TextRenderer>()->text = "1234"; }},
       {"the night's tint", [] { SetAmbientLight(Named("denim")); }},
       {"the camera",

@@ -14,6 +14,8 @@ namespace {
 constexpr float kFurthestInk = 6;
 // Something flatter than this many pixels an art unit cannot be seen.
 constexpr float kFaintestDensity = 0.01F;
+// A quad gets a draw of its own, clipped to where it samples ink, when that spares at least this many pixels.
+constexpr int kLeastSpared = 32 * 32;
 
 // Light is added instead of covering by weakening the alpha of a premultiplied colour.
 SDL_Color VertexColor(Color color, float glow) {
@@ -37,6 +39,8 @@ bool IsUpright(std::span<const SDL_Vertex> corner) {
          corner[0].tex_coord.y == corner[1].tex_coord.y && corner[1].tex_coord.x == corner[2].tex_coord.x &&
          corner[2].tex_coord.y == corner[3].tex_coord.y && corner[3].tex_coord.x == corner[0].tex_coord.x;
 }
+
+int Pixels(const SDL_Rect& rect) { return rect.w * rect.h; }
 
 // The pixels whose centres may lie within the points.
 SDL_Rect BoxAround(std::initializer_list<SDL_FPoint> points) {
@@ -246,7 +250,8 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area) const {
     chosen.clear();
     for (size_t quad = first / 4; quad < run.end / 4; ++quad) {
       if (SDL_HasIntersection(&boxes[quad], &area) == SDL_FALSE) continue;
-      if (inks[quad].ink && !inks[quad].ink->boxes.empty() && FindInkClips(run, quad, area)) {
+      if ((inks[quad].ink && !inks[quad].ink->boxes.empty() && FindInkClips(run, quad, area)) ||
+          FindBoundsClip(quad, area)) {
         DrawChosen(renderer, run, first);
         DrawInk(renderer, run, quad, area);
         continue;
@@ -281,6 +286,21 @@ void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, con
   }
   if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
   SDL_RenderSetClipRect(renderer, &area);
+}
+
+// Where a quad reaches much further into `area` than its box, which holds all that it paints, a draw of its own
+// clipped to the box spares the driver blending nothing into the rest.
+bool QuadBatch::FindBoundsClip(size_t quad, const SDL_Rect& area) const {
+  if (!inks[quad].ink) return false;
+  const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+  const SDL_Rect whole = BoxAround({corner[0].position, corner[1].position, corner[2].position, corner[3].position});
+  SDL_Rect reached{};
+  SDL_Rect painted{};
+  SDL_IntersectRect(&whole, &area, &reached);
+  SDL_IntersectRect(&boxes[quad], &area, &painted);
+  if (Pixels(reached) - Pixels(painted) < kLeastSpared) return false;
+  ink_clips.assign(1, painted);
+  return true;
 }
 
 // Only an upright quad maps the boxes of its picture's ink onto upright boxes of the screen. A pixel goes with the

@@ -54,6 +54,7 @@ class QuadBatch {
   void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
+  bool FindBoundsClip(size_t quad, const SDL_Rect& area) const;
 
   Box ShownPart(const DrawItem& item, const Affine& to_screen) const;
   void AddRectangle(const Affine& to_screen, Vec2 size);

@@ -35,7 +35,6 @@ void Atlas::Copy(const Slot& slot, const Image& image, int first_row, int rows) 
   const SDL_Rect band{slot.area.x, slot.area.y + first_row, slot.area.w, rows};
   const uint32_t* pixels = image.Pixels().data() + static_cast<ptrdiff_t>(first_row) * image.Width();
   SDL_UpdateTexture(slot.page->texture.get(), &band, pixels, 4 * image.Width());
-  slot.page->stamp = NewStamp();
 }
 
 uint64_t Atlas::NewStamp() {
@@ -46,17 +45,18 @@ uint64_t Atlas::NewStamp() {
 // A large image gets a page of its own size, which goes as soon as the image is no longer needed.
 Atlas::Slot Atlas::Reserve(int width, int height) {
   for (const std::shared_ptr<Page>& page : pages) {
-    if (const auto corner = page->Reserve(width, height)) return {page, {corner->x, corner->y, width, height}};
+    if (const auto corner = page->Reserve(width, height)) {
+      return {page, {corner->x, corner->y, width, height}, NewStamp()};
+    }
   }
   const bool large = width > page_side || height > page_side / 4;
   auto page = std::make_shared<Page>();
   page->width = large ? width : page_side;
   page->height = large ? height : page_side;
   page->last_used = frame;
-  page->stamp = NewStamp();
   page->texture = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, page->width, page->height);
   page->Reserve(width, height);
-  return {pages.emplace_back(std::move(page)), {0, 0, width, height}};
+  return {pages.emplace_back(std::move(page)), {0, 0, width, height}, NewStamp()};
 }
 
 // Pages go in the order of their last use. Those that the frame showed stay, unless they hold mostly images that it

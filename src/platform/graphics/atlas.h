@@ -28,9 +28,6 @@ class Atlas {
     int height = 0;
     std::vector<Shelf> shelves;
     long last_used = 0;
-    // Changes whenever its pixels do, and is never the same for two pages, so that a frame can tell whether what it
-    // shows of the page is as before.
-    uint64_t stamp = 0;
     // The bytes of its images that the frame has used so far.
     size_t used_bytes = 0;
   };
@@ -39,6 +36,9 @@ class Atlas {
   struct Slot {
     std::shared_ptr<Page> page;
     SDL_Rect area{};
+    // Never the same for two slots, so that a frame can tell whether a picture that it shows is as before: an image
+    // shows only once it is whole, and its pixels never change after.
+    uint64_t stamp = 0;
     // The frame that last counted it as used, so that an image drawn many times counts once.
     mutable long counted = 0;
   };
@@ -58,7 +58,7 @@ class Atlas {
     used_bytes += Bytes(slot.area.w, slot.area.h);
   }
 
-  // A stamp that no page has had.
+  // A stamp that no slot has had.
   static uint64_t NewStamp();
 
   // Ends a frame, and tells whether pages were dropped to make room.

@@ -8,11 +8,6 @@
 namespace kobalune {
 namespace {
 
-// Two rectangles become one when that paints no more than this many pixels that neither holds.
-constexpr int64_t kTolerablyWasted = 64 * 64;
-// Painting a rectangle walks every quad of the frame, so the damage is kept to this many of them.
-constexpr size_t kMostRects = 8;
-
 int64_t Area(const SDL_Rect& rect) { return static_cast<int64_t>(rect.w) * rect.h; }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
@@ -21,7 +16,7 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return both;
 }
 
-// The pixels that painting both as one would paint needlessly; overlaps count against it.
+// How many more pixels painting both as one paints than painting each: where they overlap, each paints it.
 int64_t Waste(const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); }
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -35,7 +30,7 @@ void Damage::Add(const SDL_Rect& rect) {
   SDL_Rect grown{};
   if (SDL_IntersectRect(&rect, &output, &grown) == SDL_FALSE) return;
   for (auto other = rects.begin(); other != rects.end();) {
-    if (Waste(*other, grown) > kTolerablyWasted) {
+    if (Waste(*other, grown) > 0) {
       ++other;
       continue;
     }

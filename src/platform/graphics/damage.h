@@ -25,7 +25,11 @@ struct Mark {
 // The parts of the screen that must be painted again, as a few rectangles within the output.
 class Damage {
  public:
-  // Rectangles that lie close together become one, and there are never more than a few.
+  // Painting a rectangle walks every quad of the frame, so the damage is kept to this many of them.
+  static constexpr size_t kMostRects = 12;
+
+  // Two rectangles become one where that paints no more pixels than painting each. Beyond the most rectangles, the
+  // two that one paints the fewest more pixels for become one.
   void Add(const SDL_Rect& rect);
   void Clear() { rects.clear(); }
   bool IsEmpty() const { return rects.empty(); }

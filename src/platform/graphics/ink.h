@@ -9,12 +9,17 @@
 
 namespace kobalune {
 
-// Where a large picture holds ink, as boxes of its pixels that do not overlap. A point sampled smoothly anywhere
-// outside them reads nothing but clear pixels, so a quad of the picture need not be painted there.
-using InkBoxes = std::vector<SDL_Rect>;
+// Where a picture holds ink. A point sampled smoothly outside `bounds`, or outside all of `boxes` when there are
+// some, reads nothing but clear pixels, so a quad of the picture paints nothing there.
+struct Ink {
+  // The pixels that hold ink and those beside them; empty for a clear picture.
+  SDL_Rect bounds{};
+  // For a large picture with much clear space, boxes of its pixels that do not overlap; none to paint it whole
+  // within its bounds.
+  std::vector<SDL_Rect> boxes;
+};
 
-// None for a picture too small to be worth it, or one with little clear space.
-std::shared_ptr<const InkBoxes> FindInk(const Image& image);
+std::shared_ptr<const Ink> FindInk(const Image& image);
 
 // The largest upright rectangle of a picture's pixels in which every pixel is fully opaque, or an empty one for a
 // picture too small to hide much.

@@ -26,7 +26,7 @@ struct Picture {
   // The part of the box that it holds, in art units from the bottom left, or none when it holds all of it.
   std::optional<Box> part;
   // Where it holds ink, in pixels of the image, which lies at `ink_offset` on its page; none to paint it whole.
-  std::shared_ptr<const InkBoxes> ink;
+  std::shared_ptr<const Ink> ink;
   SDL_Point ink_offset{};
   // The largest rectangle of its image's pixels that are all fully opaque, which may be empty.
   SDL_Rect opaque{};

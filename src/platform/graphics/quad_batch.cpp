@@ -14,6 +14,8 @@ namespace {
 constexpr float kFurthestInk = 6;
 // Something flatter than this many pixels an art unit cannot be seen.
 constexpr float kFaintestDensity = 0.01F;
+// A quad gets a draw of its own, clipped to where it samples ink, when that spares at least this many pixels.
+constexpr int kLeastSpared = 32 * 32;
 
 // Light is added instead of covering by weakening the alpha of a premultiplied colour.
 SDL_Color VertexColor(Color color, float glow) {
@@ -54,6 +56,47 @@ std::pair<int, int> OpaqueSpan(float from, float to, float texel_from, float tex
   return {first_pixel, std::max(last_pixel + 1 - first_pixel, 0)};
 }
 
+int Pixels(const SDL_Rect& rect) { return rect.w * rect.h; }
+
+// The pixels whose centres may lie within the points.
+SDL_Rect BoxAround(std::initializer_list<SDL_FPoint> points) {
+  const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                 [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x < b.x; });
+  const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                 [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.y < b.y; });
+  const auto edge = [](float at, float (*round)(float)) {
+    constexpr float kFar = 1 << 20;
+    return static_cast<int>(round(std::clamp(at, -kFar, kFar)));
+  };
+  const int x = edge(left->x, std::floor);
+  const int y = edge(top->y, std::floor);
+  return {x, y, edge(right->x, std::ceil) - x, edge(bottom->y, std::ceil) - y};
+}
+
+// Where an area of the quad's texture, in texels of the picture's image at `offset` on the page, lies on the screen.
+// A quad's texture coordinates change along its edges as its positions do, so corners 1 and 3 give how far a texel
+// goes from corner 0 along each edge; none when they do not run along the texture's axes.
+std::optional<SDL_Rect> OnScreen(std::span<const SDL_Vertex> corner, const SDL_Rect& area, SDL_Point offset,
+                                 const Atlas::Page& page) {
+  const SDL_FPoint uv = corner[0].tex_coord;
+  const float along_x = corner[1].tex_coord.x - uv.x;
+  const float along_y = corner[3].tex_coord.y - uv.y;
+  if (along_x == 0 || along_y == 0 || corner[1].tex_coord.y != uv.y || corner[3].tex_coord.x != uv.x) {
+    return std::nullopt;
+  }
+  const auto at = [&](int texel_x, int texel_y) {
+    const float s = (static_cast<float>(offset.x + texel_x) / static_cast<float>(page.width) - uv.x) / along_x;
+    const float t = (static_cast<float>(offset.y + texel_y) / static_cast<float>(page.height) - uv.y) / along_y;
+    const SDL_FPoint p0 = corner[0].position;
+    const SDL_FPoint p1 = corner[1].position;
+    const SDL_FPoint p3 = corner[3].position;
+    return SDL_FPoint{p0.x + s * (p1.x - p0.x) + t * (p3.x - p0.x), p0.y + s * (p1.y - p0.y) + t * (p3.y - p0.y)};
+  };
+  const int right = area.x + area.w;
+  const int bottom = area.y + area.h;
+  return BoxAround({at(area.x, area.y), at(right, area.y), at(right, bottom), at(area.x, bottom)});
+}
+
 }  // namespace
 
 void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) {
@@ -64,6 +107,7 @@ void QuadBatch::Begin(const Affine& world_to_screen, const Box& visible_pixels) 
   boxes.clear();
   opaque.clear();
   inks.clear();
+  stamps.clear();
 }
 
 void QuadBatch::Add(const DrawItem& item) {
@@ -154,22 +198,23 @@ void QuadBatch::AddQuads(const Affine& to_screen, const Picture& picture, SDL_Co
   runs.back().end = vertices.size();
 }
 
-// A pixel is painted when its centre lies inside a quad, so no pixel outside these boxes is.
+// A pixel is painted when its centre lies inside a quad, so no pixel outside these boxes is. Nor is one where the
+// quad samples only clear pixels of its picture.
 void QuadBatch::AddBoxes(const Picture& picture) {
   for (size_t quad = boxes.size(); quad < vertices.size() / 4; ++quad) {
     const std::span<const SDL_Vertex> corners(vertices.data() + 4 * quad, 4);
-    const auto [left, right] =
-        std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
-    const auto [top, bottom] =
-        std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
-    const auto edge = [](float at, float (*round)(float)) {
-      constexpr float kFar = 1 << 20;
-      return static_cast<int>(round(std::clamp(at, -kFar, kFar)));
-    };
-    const int x = edge(left, std::floor);
-    const int y = edge(top, std::floor);
-    boxes.push_back({x, y, edge(right, std::ceil) - x, edge(bottom, std::ceil) - y});
+    SDL_Rect box = BoxAround({corners[0].position, corners[1].position, corners[2].position, corners[3].position});
+    if (picture.ink) {
+      SDL_Rect inked{};
+      const Atlas::Page& page = *picture.slot.page;
+      if (const std::optional<SDL_Rect> on_screen = OnScreen(corners, picture.ink->bounds, picture.ink_offset, page)) {
+        SDL_IntersectRect(&box, &*on_screen, &inked);
+      }
+      box = inked;
+    }
+    boxes.push_back(box);
     inks.push_back({picture.ink, picture.ink_offset});
+    stamps.push_back(picture.slot.stamp);
   }
 }
 
@@ -264,8 +309,9 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers*
       SDL_Rect shown{};
       if (SDL_IntersectRect(&boxes[quad], &area, &shown) == SDL_FALSE) continue;
       if (hidden != nullptr && hidden->Hides(first_place + quad, shown)) continue;
-      const bool replaces = !run.reveals && IsWithin(shown, opaque[quad]);
-      if (!replaces && inks[quad].boxes && FindInkClips(run, quad, area)) {
+      const bool replaces = !run.reveals && Replaces(quad, area);
+      if (!replaces && ((inks[quad].ink && !inks[quad].ink->boxes.empty() && FindInkClips(run, quad, area)) ||
+                        FindBoundsClip(quad, area))) {
         DrawChosen(renderer, run, first);
         DrawInk(renderer, run, quad, area);
         continue;
@@ -276,6 +322,15 @@ void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers*
     DrawChosen(renderer, run, first);
     first = run.end;
   }
+}
+
+// Whether all that the quad paints in the area is fully opaque: all of it, as it samples clear texels beyond its box.
+bool QuadBatch::Replaces(size_t quad, const SDL_Rect& area) const {
+  if (SDL_RectEmpty(&opaque[quad]) == SDL_TRUE) return false;
+  const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+  const SDL_Rect whole = BoxAround({corner[0].position, corner[1].position, corner[2].position, corner[3].position});
+  SDL_Rect painted{};
+  return SDL_IntersectRect(&whole, &area, &painted) == SDL_TRUE && IsWithin(painted, opaque[quad]);
 }
 
 // Quads that replace what lies under them are drawn apart from those that do not, in order.
@@ -310,6 +365,21 @@ void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, con
   SDL_RenderSetClipRect(renderer, &area);
 }
 
+// Where a quad reaches much further into `area` than its box, which holds all that it paints, a draw of its own
+// clipped to the box spares the driver blending nothing into the rest.
+bool QuadBatch::FindBoundsClip(size_t quad, const SDL_Rect& area) const {
+  if (!inks[quad].ink) return false;
+  const std::span<const SDL_Vertex> corner(vertices.data() + 4 * quad, 4);
+  const SDL_Rect whole = BoxAround({corner[0].position, corner[1].position, corner[2].position, corner[3].position});
+  SDL_Rect reached{};
+  SDL_Rect painted{};
+  SDL_IntersectRect(&whole, &area, &reached);
+  SDL_IntersectRect(&boxes[quad], &area, &painted);
+  if (Pixels(reached) - Pixels(painted) < kLeastSpared) return false;
+  ink_clips.assign(1, painted);
+  return true;
+}
+
 // Only an upright quad maps the boxes of its picture's ink onto upright boxes of the screen. A pixel goes with the
 // box into which its centre falls: every edge is rounded alike, so no pixel falls into two, and a pixel that falls
 // into none samples only clear pixels, even where it lies right by the edge of a box.
@@ -332,7 +402,7 @@ bool QuadBatch::FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) 
   SDL_IntersectRect(&boxes[quad], &area, &within);
   ink_clips.clear();
   const SDL_Point offset = inks[quad].offset;
-  for (const SDL_Rect& ink : *inks[quad].boxes) {
+  for (const SDL_Rect& ink : inks[quad].ink->boxes) {
     const auto x_edge = [&](int texel) {
       return edge(texel + offset.x, texel_left, texel_right, corner[0].position.x, corner[1].position.x);
     };
@@ -352,7 +422,7 @@ uint64_t QuadBatch::KeyOf(const Run& run, size_t quad) const {
   const std::string_view corners(reinterpret_cast<const char*>(vertices.data() + 4 * quad), 4 * sizeof(SDL_Vertex));
   uint64_t key = std::hash<std::string_view>()(corners);
   key = Mix(key, reinterpret_cast<uintptr_t>(run.texture));
-  key = Mix(key, run.page != nullptr ? run.page->stamp : 0);
+  key = Mix(key, stamps[quad]);
   return Mix(key, run.reveals ? 1 : 0);
 }
 

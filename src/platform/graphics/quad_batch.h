@@ -56,7 +56,7 @@ class QuadBatch {
   // The quads from the end of the run before up to `end`, counted in vertices.
   struct Run {
     SDL_Texture* texture;
-    // Whose stamp tells whether the texture's pixels changed; none for plain colour.
+    // Whose size gives the texture's texels; none for plain colour.
     const Atlas::Page* page;
     bool reveals;
     size_t end;
@@ -66,9 +66,11 @@ class QuadBatch {
   void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
   void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
+  bool Replaces(size_t quad, const SDL_Rect& area) const;
   void Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool replaces) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
+  bool FindBoundsClip(size_t quad, const SDL_Rect& area) const;
 
   Box ShownPart(const DrawItem& item, const Affine& to_screen) const;
   void AddRectangle(const Affine& to_screen, Vec2 size);
@@ -91,10 +93,12 @@ class QuadBatch {
   size_t first_place = 0;
   // Where the picture of each quad holds ink, and where its image lies on its page; none to paint the quad whole.
   struct QuadInk {
-    std::shared_ptr<const InkBoxes> boxes;
+    std::shared_ptr<const Ink> ink;
     SDL_Point offset;
   };
   std::vector<QuadInk> inks;
+  // The stamp of each quad's slot, which stands for the pixels of its picture; 0 for plain colour.
+  std::vector<uint64_t> stamps;
   // The parts of `area` in which a quad's ink lies.
   mutable std::vector<SDL_Rect> ink_clips;
   // The indices of the quads that a partial draw draws, and whether they replace what lies under them.

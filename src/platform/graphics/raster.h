@@ -37,7 +37,7 @@ struct Raster {
   std::pair<int, int> rows;
   Image image;
   // Found once the pixels are final, on the thread that drew them.
-  std::shared_ptr<const InkBoxes> ink;
+  std::shared_ptr<const Ink> ink;
   SDL_Rect opaque{};
 };
 

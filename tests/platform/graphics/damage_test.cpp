@@ -82,22 +82,37 @@ TEST(Changes, TellApartTheSameThingDrawnTwice) {
   EXPECT_TRUE(damage.IsEmpty());
 }
 
-TEST(Damage, MergesWhatLiesCloseAndStaysWithinTheOutputAndAFewRectangles) {
+// Two rectangles become one only where that paints no more pixels than painting each of them.
+TEST(Damage, MergesWhatPaintsNoMoreAsOneAndStaysWithinTheOutputAndAFewRectangles) {
   Damage damage;
   damage.output = kOutput;
   damage.Add({740, -10, 40, 40});
   EXPECT_TRUE(Holds(damage.Take(std::nullopt), {740, 0, 10, 30}));
 
-  damage.Add({100, 100, 20, 20});
-  damage.Add({110, 110, 20, 20});
-  damage.Add({500, 500, 20, 20});
-  const std::vector<SDL_Rect> rects = damage.Take(std::nullopt);
-  EXPECT_EQ(rects.size(), 2U);
-  EXPECT_TRUE(Holds(rects, {100, 100, 30, 30}));
+  const struct {
+    const char* what;
+    SDL_Rect second;
+    size_t rects;
+  } cases[] = {
+      {"overlapping by half", {100, 110, 20, 20}, 1},
+      {"side by side", {120, 100, 20, 20}, 1},
+      {"overlapping at a corner", {110, 110, 20, 20}, 2},
+      {"a pixel apart", {121, 100, 20, 20}, 2},
+      {"far apart", {500, 500, 20, 20}, 2},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    damage.Add({100, 100, 20, 20});
+    damage.Add(test.second);
+    const std::vector<SDL_Rect> rects = damage.Take(std::nullopt);
+    EXPECT_EQ(rects.size(), test.rects);
+    EXPECT_TRUE(Holds(rects, {100, 100, 20, 20}));
+    EXPECT_TRUE(Holds(rects, test.second));
+  }
 
   for (int row = 0; row < 40; ++row) damage.Add({0, row * 30, 10, 10});
   const std::vector<SDL_Rect> many = damage.Take(std::nullopt);
-  EXPECT_LE(many.size(), 8U);
+  EXPECT_EQ(many.size(), Damage::kMostRects);
   for (int row = 0; row < 40; ++row) EXPECT_TRUE(Holds(many, {0, row * 30, 10, 10})) << row;
 }
 

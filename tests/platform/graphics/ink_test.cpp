@@ -10,9 +10,11 @@ namespace {
 
 using Boxes = std::vector<std::array<int, 4>>;
 
-Boxes Listed(const InkBoxes& boxes) {
+std::array<int, 4> Listed(const SDL_Rect& box) { return {box.x, box.y, box.w, box.h}; }
+
+Boxes Listed(const std::vector<SDL_Rect>& boxes) {
   Boxes listed;
-  for (const SDL_Rect& box : boxes) listed.push_back({box.x, box.y, box.w, box.h});
+  for (const SDL_Rect& box : boxes) listed.push_back(Listed(box));
   return listed;
 }
 
@@ -41,17 +43,37 @@ TEST(Ink, BoxesHoldEveryCellThatASampleOfADotReaches) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    const std::shared_ptr<const InkBoxes> boxes = FindInk(test.image);
-    ASSERT_TRUE(boxes);
-    EXPECT_EQ(Listed(*boxes), test.boxes);
+    EXPECT_EQ(Listed(FindInk(test.image)->boxes), test.boxes);
   }
 }
 
-TEST(Ink, SmallOrFullPicturesArePaintedWhole) {
-  EXPECT_FALSE(FindInk(WithDots(200, 200, {{10, 10}})));
+TEST(Ink, SmallOrFullPicturesHaveNoBoxes) {
+  EXPECT_TRUE(FindInk(WithDots(200, 200, {{10, 10}}))->boxes.empty());
   Image full(512, 512);
   std::ranges::fill(full.Pixels(), 0xFF000000U);
-  EXPECT_FALSE(FindInk(full));
+  EXPECT_TRUE(FindInk(full)->boxes.empty());
+}
+
+// The bounds reach a pixel past the outermost ink on each side, as a point sampled there reads it, but not past the
+// image.
+TEST(Ink, BoundsHoldEveryPixelThatASampleOfInkReaches) {
+  Image full(20, 10);
+  std::ranges::fill(full.Pixels(), 0xFF000000U);
+  const struct {
+    const char* what;
+    Image image;
+    std::array<int, 4> bounds;
+  } cases[] = {
+      {"a dot", WithDots(20, 10, {{5, 4}}), {4, 3, 3, 3}},
+      {"dots far apart", WithDots(20, 10, {{15, 2}, {3, 6}, {9, 4}}), {2, 1, 15, 7}},
+      {"dots in the corners", WithDots(20, 10, {{0, 0}, {19, 9}}), {0, 0, 20, 10}},
+      {"ink everywhere", std::move(full), {0, 0, 20, 10}},
+      {"nowhere", WithDots(20, 10, {}), {0, 0, 0, 0}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    EXPECT_EQ(Listed(FindInk(test.image)->bounds), test.bounds);
+  }
 }
 
 Image Opaque(int width, int height, std::initializer_list<std::pair<SDL_Point, uint32_t>> pixels = {}) {

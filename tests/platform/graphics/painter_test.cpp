@@ -206,6 +206,11 @@ TEST_F(PainterTest, AFramePaintedWhereItChangedIsTheWholeFrame) {
          move("Panes", {-0.03F, 0.01F});
        }},
       {"a sliced sprite", [] { Object::FindNamed("sliced")->scale = Object::FindNamed("sliced")->scale * 1.1F; }},
+      {"a turned sprite",
+       [&] {
+         Object::FindNamed("flipped")->rotation += 17;
+         move("flipped", {0.02F, -0.01F});
+       }},
       {"a text", [] { Object::FindNamed("en")->Get<TextRenderer>()->text = "1234"; }},
       {"the night's tint", [] { SetAmbientLight(Named("denim")); }},
       {"the camera",
@@ -336,8 +341,9 @@ float Likeness(const Image& a, const Image& b) {
   return static_cast<float>(alike) / static_cast<float>(a.Width() * a.Height());
 }
 
-// A large drawing that is mostly clear is painted only around its ink: the frame is the one that its whole quads
-// would paint, wherever the drawing stands, at whatever size and either way round.
+// A drawing that is mostly clear is painted only around its ink: the frame is the one that its whole quads would
+// paint, wherever the drawing stands, at whatever size and either way round. A small one is painted within the bounds
+// of its ink, a large one within its squares of ink.
 TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
   const Vec2 size(375, 667);
   world.screen_size = size;
@@ -356,7 +362,8 @@ TEST_F(PainterTest, ADrawingPaintedAroundItsInkIsTheDrawingPaintedWhole) {
   } cases[] = {{{0, 0}, {16, 16}},
                {{0.0137F, -0.0071F}, {15.3F, 17.9F}},
                {{-0.3F, 0.211F}, {-12.7F, 14.1F}},
-               {{0.1F, 0.05F}, {13.3F, -21.7F}}};
+               {{0.1F, 0.05F}, {13.3F, -21.7F}},
+               {{-0.21F, 0.09F}, {-2.6F, 3.3F}}};
   for (const auto& each : cases) {
     half->position = each.position;
     half->scale = each.scale;

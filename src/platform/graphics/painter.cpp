@@ -159,17 +159,29 @@ bool Painter::Paint(Haste haste) {
   return !parts.empty();
 }
 
+// A frame painted afresh to check against paints its layers afresh too.
 void Painter::PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked) {
-  const SDL_Rect whole = Whole();
-  if (checked) {
-    if (!proof) proof = NewSheet();
-    Repaint(passes, proof.get(), std::span(&whole, 1));
-  }
   if (!parts.empty()) {
     Repaint(passes, frame_sheet.get(), parts);
     CopyToOutput(frame_sheet.get());
   }
-  if (checked) Compare(ReadSheet(frame_sheet.get()), ReadSheet(proof.get()));
+  if (!checked) return;
+  if (!proof) proof = NewSheet();
+  const SDL_Rect whole = Whole();
+  RepaintAfresh(passes, proof.get(), whole);
+  Compare(ReadSheet(frame_sheet.get()), ReadSheet(proof.get()));
+}
+
+void Painter::RepaintAfresh(std::span<const DrawPass> passes, SDL_Texture* sheet, const SDL_Rect& whole) {
+  trust_kept = false;
+  Repaint(passes, sheet, std::span(&whole, 1));
+  trust_kept = true;
+}
+
+void Painter::RepaintAll() {
+  repaint_all = true;
+  stencil_kept.clear();
+  for (Layer& layer : layers) layer.kept.clear();
 }
 
 // A check compares the back buffer with itself painted afresh there: a driver need not round the edges of quads alike
@@ -180,7 +192,7 @@ void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SD
   if (!checked) return;
   const std::vector<uint32_t> painted = ReadSheet(nullptr);
   const SDL_Rect whole = Whole();
-  Repaint(passes, nullptr, std::span(&whole, 1));
+  RepaintAfresh(passes, nullptr, whole);
   Compare(painted, ReadSheet(nullptr));
   unshown.Add(whole);
 }
@@ -372,6 +384,7 @@ void Painter::FitToOutput() {
   // A driver without a graphics card takes milliseconds to make a sheet, so the stencil and the first layer are made
   // with the output, rather than in the frame that first shows a mask.
   stencil.reset();
+  stencil_kept.clear();
   layers.clear();
   frame_sheet.reset();
   proof.reset();
@@ -439,22 +452,37 @@ void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const>
   aside.shown = clipped ? Aside::Shown::Clipped : Aside::Shown::Layer;
 }
 
-// Only the part of the layer that the frame paints again is painted on it.
+// Only the part of the layer that the frame paints again is painted on it, and only if the layer does not hold it
+// already, nor the stencil its masks.
 void Painter::PaintAside(Aside& aside, const SDL_Rect& within) {
   if (aside.shown != Aside::Shown::Layer) return;
   if (SDL_IntersectRect(&aside.area, &within, &aside.painted) == SDL_FALSE) {
     aside.painted = {};
     return;
   }
-  PaintOn(stencil, aside.masks, aside.painted);
-  aside.layer = &FreeLayer(aside.painted);
+  Layer& layer = FreeLayer(aside.painted);
+  aside.layer = &layer.sheet;
+  const uint64_t masks_key = Mix(aside.masks.Key(), aside.inside ? 1 : 0);
+  if (StillHolds(layer.kept, aside.painted, Mix(aside.quads.Key(), masks_key))) return;
+  if (!StillHolds(stencil_kept, aside.painted, masks_key)) PaintOn(stencil, aside.masks, aside.painted);
   PaintOn(*aside.layer, aside.quads, aside.painted);
   SDL_SetTextureBlendMode(stencil.get(),
                           ScalingBlend(aside.inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
   SDL_RenderCopy(renderer, stencil.get(), &aside.painted, &aside.painted);
 }
 
-SdlPtr<SDL_Texture>& Painter::FreeLayer(const SDL_Rect& area) {
+// What is painted over a kept part spoils it.
+bool Painter::StillHolds(std::vector<Kept>& kept, const SDL_Rect& rect, uint64_t key) const {
+  const bool holds = trust_kept && std::any_of(kept.begin(), kept.end(), [&](const Kept& part) {
+                       return part.key == key && IsWithin(rect, part.rect);
+                     });
+  if (holds) return true;
+  std::erase_if(kept, [&](const Kept& part) { return SDL_HasIntersection(&part.rect, &rect) == SDL_TRUE; });
+  kept.push_back({rect, key});
+  return false;
+}
+
+Painter::Layer& Painter::FreeLayer(const SDL_Rect& area) {
   const auto is_free = [&](const Layer& layer) {
     return std::none_of(layer.taken.begin(), layer.taken.end(),
                         [&](const SDL_Rect& taken) { return SDL_HasIntersection(&taken, &area) == SDL_TRUE; });
@@ -462,7 +490,7 @@ SdlPtr<SDL_Texture>& Painter::FreeLayer(const SDL_Rect& area) {
   const auto found = std::find_if(layers.begin(), layers.end(), is_free);
   Layer& layer = found != layers.end() ? *found : layers.emplace_back();
   layer.taken.push_back(area);
-  return layer.sheet;
+  return layer;
 }
 
 void Painter::PaintPass(const DrawPass& pass, const SDL_Rect& part) {

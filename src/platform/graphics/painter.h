@@ -30,8 +30,9 @@ class Painter {
   // Paints a still and reads it back.
   Image Capture();
 
-  // Paints and presents all of the next frame anew, as when the window's pixels are lost.
-  void RepaintAll() { repaint_all = true; }
+  // Paints and presents all of the next frame anew, as when the window's pixels are lost, and with them those of the
+  // sheets that it keeps.
+  void RepaintAll();
   // Every `frames`th frame that fills the whole output is also painted afresh and compared with the one painted in
   // part, pixel by pixel; a difference is a fault. With 0, none is.
   void CheckRepaints(int frames) { check_every = frames; }
@@ -39,10 +40,17 @@ class Painter {
   PictureCache& Pictures() { return pictures; }
 
  private:
-  // A sheet as large as the output, on which runs of masked items are painted where they do not overlap.
+  // What a sheet holds from an earlier frame: the pixels in `rect` of what `key` stands for.
+  struct Kept {
+    SDL_Rect rect;
+    uint64_t key;
+  };
+  // A sheet as large as the output, on which runs of masked items are painted where they do not overlap, and which
+  // keeps them for later frames.
   struct Layer {
     SdlPtr<SDL_Texture> sheet;
     std::vector<SDL_Rect> taken;
+    std::vector<Kept> kept;
   };
 
   // A run of masked items, painted on a layer before the screen.
@@ -74,13 +82,16 @@ class Painter {
   void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece, bool clear);
   void PaintAside(Aside& aside, const SDL_Rect& within);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
-  SdlPtr<SDL_Texture>& FreeLayer(const SDL_Rect& area);
+  Layer& FreeLayer(const SDL_Rect& area);
   void PaintPass(const DrawPass& pass, const SDL_Rect& part);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
+  // Whether the sheet still holds what `key` stands for in `rect`; if not, notes that it will once painted there.
+  bool StillHolds(std::vector<Kept>& kept, const SDL_Rect& rect, uint64_t key) const;
   void PaintSideBars();
   void SetColor(Color color);
   SDL_Rect Whole() const { return {0, 0, width, height}; }
   std::optional<SDL_Rect> ClipOfOutput() const;
+  void RepaintAfresh(std::span<const DrawPass> passes, SDL_Texture* sheet, const SDL_Rect& whole);
   void PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked);
   void PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked);
   void CopyToOutput(SDL_Texture* sheet);
@@ -102,8 +113,13 @@ class Painter {
   int height = 0;
   // The pixels between the side bars.
   Box stage;
-  // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen.
+  // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen. Each keeps
+  // what it holds for later frames: a driver without a graphics card takes a turn of all its threads for every change
+  // of target, which costs far more than the few pixels of a layer.
   SdlPtr<SDL_Texture> stencil;
+  std::vector<Kept> stencil_kept;
+  // Whether the sheets' kept pixels may stand in for painting them, which a frame painted afresh to check does not let.
+  bool trust_kept = true;
   std::deque<Aside> asides;
   // The runs of items without masks, in the order of drawing.
   std::deque<QuadBatch> batches;

@@ -200,6 +200,8 @@ TEST_F(PainterTest, AFramePaintedWhereItChangedIsTheWholeFrame) {
        [&] {
          move("round", {0.05F, 0.02F});
        }},
+      {"the colour of a masked sprite under the same mask",
+       [] { Object::FindNamed("round")->Get<SpriteRenderer>()->color = Named("honey"); }},
       {"a wall with a hole", [] { Object::FindNamed("wall")->SetActive(false); }},
       {"the panes of a clipped run",
        [&] {

@@ -26,7 +26,7 @@ struct Mark {
 class Damage {
  public:
   // Painting a rectangle walks every quad of the frame, so the damage is kept to this many of them.
-  static constexpr size_t kMostRects = 12;
+  static constexpr size_t kMostRects = 24;
 
   // Two rectangles become one where that paints no more pixels than painting each. Beyond the most rectangles, the
   // two that one paints the fewest more pixels for become one.

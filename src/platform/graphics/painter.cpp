@@ -260,11 +260,10 @@ void Painter::NumberFrame(std::span<const DrawPass> passes) {
 }
 
 // Marks what the frame paints in the order in which it is painted, but not what is hidden under something opaque
-// painted later, as its changes cannot be seen. A layer's pixels depend on all that is painted on it, so the layer is
-// one mark, in the place of its first item.
+// painted later, as its changes cannot be seen. A layer's pixels depend on all that is painted on it, so the layer's
+// marks take the place of its first item.
 void Painter::MarkFrame(std::span<const DrawPass> passes) {
   constexpr uint64_t kBackground = 1;
-  constexpr uint64_t kLayer = 2;
   NumberFrame(passes);
   marks.clear();
   size_t plain = 0;
@@ -283,13 +282,26 @@ void Painter::MarkFrame(std::span<const DrawPass> passes) {
       if (aside.shown == Aside::Shown::Clipped) {
         for (const SDL_Rect& clip : aside.clips) aside.quads.Mark(marks, covers, &clip);
       }
-      if (aside.shown == Aside::Shown::Layer && !covers.Hides(aside.quads.FirstPlace(), aside.area)) {
-        marks.push_back(
-            {Mix(Mix(Mix(kLayer, aside.quads.Key()), aside.masks.Key()), aside.inside ? 1 : 0), aside.area});
-      }
+      if (aside.shown == Aside::Shown::Layer) MarkLayer(aside);
     });
   }
   MarkSideBars();
+}
+
+// Where masks show what lies on a layer, it shows nothing beyond their ink: there it leaves the screen's bytes as they
+// were. So each mask gets a mark for what of the layer lies within it, which changes only with what reaches into it.
+void Painter::MarkLayer(const Aside& aside) {
+  constexpr uint64_t kLayer = 2;
+  const auto mark = [&](const SDL_Rect& box) {
+    if (covers.Hides(aside.quads.FirstPlace(), box)) return;
+    marks.push_back(
+        {Mix(Mix(Mix(kLayer, aside.quads.Key(&box)), aside.masks.Key(&box)), aside.inside ? 1 : 0), box});
+  };
+  if (!aside.inside) return mark(aside.area);
+  for (const SDL_Rect& mask : aside.masks.Boxes()) {
+    SDL_Rect box{};
+    if (SDL_IntersectRect(&mask, &aside.area, &box) == SDL_TRUE) mark(box);
+  }
 }
 
 void Painter::MarkSideBars() {

@@ -76,6 +76,7 @@ class Painter {
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
   void NumberFrame(std::span<const DrawPass> passes);
   void MarkFrame(std::span<const DrawPass> passes);
+  void MarkLayer(const Aside& aside);
   void MarkSideBars();
   // Paints on the sheet, or on the output for none.
   void Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts);

@@ -441,13 +441,18 @@ void QuadBatch::Mark(std::vector<kobalune::Mark>& marks, const Covers& hidden, c
   }
 }
 
-uint64_t QuadBatch::Key() const {
-  uint64_t key = vertices.size();
+uint64_t QuadBatch::Key(const SDL_Rect* within) const {
+  uint64_t key = 0;
+  size_t reaching = 0;
   size_t quad = 0;
   for (const Run& run : runs) {
-    for (; quad < run.end / 4; ++quad) key = Mix(key, KeyOf(run, quad));
+    for (; quad < run.end / 4; ++quad) {
+      if (within != nullptr && SDL_HasIntersection(&boxes[quad], within) == SDL_FALSE) continue;
+      key = Mix(key, KeyOf(run, quad));
+      ++reaching;
+    }
   }
-  return key;
+  return Mix(key, reaching);
 }
 
 SDL_Rect QuadBatch::Bounds() const {

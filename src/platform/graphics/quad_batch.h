@@ -39,8 +39,10 @@ class QuadBatch {
   // Adds a mark for each quad, in the order of drawing, but none for what `hidden` hides; with a clip, only for what
   // is within it.
   void Mark(std::vector<kobalune::Mark>& marks, const Covers& hidden, const SDL_Rect* clip = nullptr) const;
-  // Stands for all that the quads paint.
-  uint64_t Key() const;
+  // Stands for all that the quads paint, or with `within`, for all that those that reach into it paint.
+  uint64_t Key(const SDL_Rect* within = nullptr) const;
+  // The pixels that each quad may touch.
+  std::span<const SDL_Rect> Boxes() const { return boxes; }
 
   // The visible pixels that the quads may touch.
   SDL_Rect Bounds() const;

@@ -10,6 +10,7 @@
 #include "engine/art/palette.h"
 #include "engine/art/sprite_source.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_mask.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/text_renderer.h"
 #include "engine/engine.h"
@@ -426,6 +427,55 @@ TEST_F(PainterTest, AnOpaquePictureHidesWhatLiesUnderIt) {
     const WholeFrame whole = PaintWhole(painter, renderer, sheet.get(), size);
     EXPECT_EQ(whole.DifferingFrom(painter.Capture()), 0);
   }
+  EXPECT_EQ(FaultCount(), 0);
+}
+
+// Two portraits far apart, each in a round frame, make one run that masks cut on a layer. A change to one repaints
+// only around it: beyond its masks a layer leaves the screen as it was. Its layer is painted again, but the other's
+// part of it is kept, and a change beside a portrait keeps the whole layer.
+TEST_F(PainterTest, AChangeOnALayerRepaintsOnlyWithinTheMasksThatItReaches) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  std::vector<Ref<SpriteRenderer>> portraits;
+  for (const float x : {-0.6F, 0.6F}) {
+    const Ref<Object> frame = Object::Create("Frame");
+    frame->position = {x, 0.9F};
+    const Ref<SpriteMask> mask = frame->Add<SpriteMask>();
+    mask->sprite = Sprite::Find("samples/shapes#disc");
+    const Ref<Object> portrait = Object::Create("Portrait");
+    portrait->position = frame->position;
+    portraits.push_back(portrait->Add<SpriteRenderer>());
+    portraits.back()->sprite = Sprite::Find("samples/shapes#square.jam");
+    portraits.back()->mask = MaskMode::Inside;
+  }
+  const Ref<SpriteRenderer> beside = Object::Create("Beside")->Add<SpriteRenderer>();
+  beside->sprite = Sprite::Find("samples/shapes#disc.denim");
+  beside->Owner()->position = {0, -0.9F};
+  const HiddenWindow window(size);
+  Painter painter(window.Renderer());
+  painter.Capture();
+  // A check paints every frame afresh too, so another painter checks.
+  const HiddenWindow checked_window(size);
+  Painter checked(checked_window.Renderer());
+  checked.CheckRepaints(1);
+  const auto painted = [&](const std::function<void()>& change) {
+    change();
+    const double before = QuadBatch::PaintedScreens();
+    EXPECT_TRUE(painter.Paint(Haste::Still));
+    const double after = QuadBatch::PaintedScreens();
+    checked.Paint(Haste::Still);
+    return after - before;
+  };
+  const double one = painted([&] { portraits[0]->color = Named("honey"); });
+  const double both = painted([&] {
+    portraits[0]->color = Named("white");
+    portraits[1]->color = Named("honey");
+  });
+  EXPECT_GT(one, 0);
+  EXPECT_LT(one, 0.6 * both) << "a change to one portrait repaints around the other";
+  const double apart = painted([&] { beside->Owner()->position.x += 0.05F; });
+  EXPECT_GT(apart, 0);
   EXPECT_EQ(FaultCount(), 0);
 }
 

@@ -316,10 +316,8 @@ void Painter::MarkSideBars() {
 // that has been painted on the one before. Runs that upright rectangles cut need no layer: clips cut them on the sheet.
 // Then each part is cut into pieces, each of which is painted from the last thing that covers it whole.
 void Painter::Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts) {
-  SDL_Rect within = parts.front();
-  for (const SDL_Rect& part : parts.subspan(1)) SDL_UnionRect(&within, &part, &within);
   for (Layer& layer : layers) layer.taken.clear();
-  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside], within);
+  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside], parts);
   SDL_SetRenderTarget(renderer, sheet);
   // The first drawing on a window after a swap may be lost as the driver takes the window's new size, so then the
   // first piece is cleared even where a cover paints all of it.
@@ -464,23 +462,33 @@ void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const>
   aside.shown = clipped ? Aside::Shown::Clipped : Aside::Shown::Layer;
 }
 
-// Only the part of the layer that the frame paints again is painted on it, and only if the layer does not hold it
-// already, nor the stencil its masks.
-void Painter::PaintAside(Aside& aside, const SDL_Rect& within) {
+// Only where the parts meet its area is the layer painted again, and only what it does not hold already. The stencil
+// gets the masks there first, where it does not hold them either, so that the target changes but twice.
+void Painter::PaintAside(Aside& aside, std::span<const SDL_Rect> parts) {
+  aside.painted.clear();
   if (aside.shown != Aside::Shown::Layer) return;
-  if (SDL_IntersectRect(&aside.area, &within, &aside.painted) == SDL_FALSE) {
-    aside.painted = {};
-    return;
+  for (const SDL_Rect& part : parts) {
+    SDL_Rect met{};
+    if (SDL_IntersectRect(&aside.area, &part, &met) == SDL_TRUE) aside.painted.push_back(met);
   }
+  if (aside.painted.empty()) return;
   Layer& layer = FreeLayer(aside.painted);
   aside.layer = &layer.sheet;
   const uint64_t masks_key = Mix(aside.masks.Key(), aside.inside ? 1 : 0);
-  if (StillHolds(layer.kept, aside.painted, Mix(aside.quads.Key(), masks_key))) return;
-  if (!StillHolds(stencil_kept, aside.painted, masks_key)) PaintOn(stencil, aside.masks, aside.painted);
-  PaintOn(*aside.layer, aside.quads, aside.painted);
+  const uint64_t key = Mix(aside.quads.Key(), masks_key);
+  repainted.clear();
+  for (const SDL_Rect& rect : aside.painted) {
+    if (!StillHolds(layer.kept, rect, key)) repainted.push_back(rect);
+  }
+  for (const SDL_Rect& rect : repainted) {
+    if (!StillHolds(stencil_kept, rect, masks_key)) PaintOn(stencil, aside.masks, rect);
+  }
   SDL_SetTextureBlendMode(stencil.get(),
                           ScalingBlend(aside.inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-  SDL_RenderCopy(renderer, stencil.get(), &aside.painted, &aside.painted);
+  for (const SDL_Rect& rect : repainted) {
+    PaintOn(*aside.layer, aside.quads, rect);
+    SDL_RenderCopy(renderer, stencil.get(), &rect, &rect);
+  }
 }
 
 // What is painted over a kept part spoils it.
@@ -494,14 +502,16 @@ bool Painter::StillHolds(std::vector<Kept>& kept, const SDL_Rect& rect, uint64_t
   return false;
 }
 
-Painter::Layer& Painter::FreeLayer(const SDL_Rect& area) {
+Painter::Layer& Painter::FreeLayer(std::span<const SDL_Rect> rects) {
   const auto is_free = [&](const Layer& layer) {
-    return std::none_of(layer.taken.begin(), layer.taken.end(),
-                        [&](const SDL_Rect& taken) { return SDL_HasIntersection(&taken, &area) == SDL_TRUE; });
+    return std::none_of(layer.taken.begin(), layer.taken.end(), [&](const SDL_Rect& taken) {
+      return std::any_of(rects.begin(), rects.end(),
+                         [&](const SDL_Rect& rect) { return SDL_HasIntersection(&taken, &rect) == SDL_TRUE; });
+    });
   };
   const auto found = std::find_if(layers.begin(), layers.end(), is_free);
   Layer& layer = found != layers.end() ? *found : layers.emplace_back();
-  layer.taken.push_back(area);
+  layer.taken.insert(layer.taken.end(), rects.begin(), rects.end());
   return layer;
 }
 
@@ -519,9 +529,11 @@ void Painter::PaintPass(const DrawPass& pass, const SDL_Rect& part) {
     if (aside.shown == Aside::Shown::Quads) aside.quads.Draw(renderer, part, &piece_covers);
     if (aside.shown == Aside::Shown::Clipped) PaintClipped(aside, part);
     SDL_Rect copied{};
-    if (aside.shown == Aside::Shown::Layer && SDL_IntersectRect(&aside.painted, &part, &copied) == SDL_TRUE &&
+    // The layer holds all that the parts need of it, and the piece lies within a part.
+    if (aside.shown == Aside::Shown::Layer && !aside.painted.empty() &&
+        SDL_IntersectRect(&aside.area, &part, &copied) == SDL_TRUE &&
         !piece_covers.Hides(aside.quads.FirstPlace(), copied)) {
-      SDL_RenderCopy(renderer, aside.layer->get(), &aside.painted, &aside.painted);
+      SDL_RenderCopy(renderer, aside.layer->get(), &copied, &copied);
     }
   });
 }

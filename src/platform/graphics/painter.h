@@ -63,8 +63,8 @@ class Painter {
     // What reaches the screen: the layer's `area`, the quads within each of the `clips`, all the quads, or nothing.
     enum class Shown { Layer, Clipped, Quads, Nothing } shown = Shown::Nothing;
     SDL_Rect area{};
-    // The part of the area that the frame paints again.
-    SDL_Rect painted{};
+    // Where the parts that the frame paints again meet the area.
+    std::vector<SDL_Rect> painted;
     SdlPtr<SDL_Texture>* layer = nullptr;
     std::vector<SDL_Rect> clips;
   };
@@ -81,9 +81,9 @@ class Painter {
   // Paints on the sheet, or on the output for none.
   void Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts);
   void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece, bool clear);
-  void PaintAside(Aside& aside, const SDL_Rect& within);
+  void PaintAside(Aside& aside, std::span<const SDL_Rect> parts);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
-  Layer& FreeLayer(const SDL_Rect& area);
+  Layer& FreeLayer(std::span<const SDL_Rect> rects);
   void PaintPass(const DrawPass& pass, const SDL_Rect& part);
   void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
   // Whether the sheet still holds what `key` stands for in `rect`; if not, notes that it will once painted there.
@@ -119,6 +119,8 @@ class Painter {
   // of target, which costs far more than the few pixels of a layer.
   SdlPtr<SDL_Texture> stencil;
   std::vector<Kept> stencil_kept;
+  // The rectangles of a layer to paint again.
+  std::vector<SDL_Rect> repainted;
   // Whether the sheets' kept pixels may stand in for painting them, which a frame painted afresh to check does not let.
   bool trust_kept = true;
   std::deque<Aside> asides;

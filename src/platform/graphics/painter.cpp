@@ -294,8 +294,7 @@ void Painter::MarkLayer(const Aside& aside) {
   constexpr uint64_t kLayer = 2;
   const auto mark = [&](const SDL_Rect& box) {
     if (covers.Hides(aside.quads.FirstPlace(), box)) return;
-    marks.push_back(
-        {Mix(Mix(Mix(kLayer, aside.quads.Key(&box)), aside.masks.Key(&box)), aside.inside ? 1 : 0), box});
+    marks.push_back({Mix(Mix(Mix(kLayer, aside.quads.Key(&box)), aside.masks.Key(&box)), aside.inside ? 1 : 0), box});
   };
   if (!aside.inside) return mark(aside.area);
   for (const SDL_Rect& mask : aside.masks.Boxes()) {

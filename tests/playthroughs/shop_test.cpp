@@ -236,6 +236,35 @@ TEST_F(Shopping, OffersChangeAfterHalfAnHourOrAVideo) {
   });
 }
 
+// An offer takes a tap only where the window shows it: each one that a tap reaches, on either floor before it
+// scrolls, comes up for sale, and none that lies beyond the frame is offered to a finger.
+TEST_F(Shopping, EachOfferWithinReachComesUpForSale) {
+  options.settings = ShopperSave(900'000);
+  Play([](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    Press(player, "ButtonShop");
+    for (const std::string_view floor : {"", "ShopClothes"}) {
+      if (!floor.empty()) Press(player, floor);
+      List<std::string> offers;
+      for (const Touchable& touchable : player.Touchables()) {
+        const size_t at = touchable.path.find("/offer_");
+        if (at != std::string::npos)
+          offers.push_back(touchable.path.substr(at + 1, touchable.path.find('/', at + 1) - at));
+      }
+      EXPECT_GE(offers.Count(), 4) << floor;
+      for (const std::string& offer : offers) {
+        SCOPED_TRACE(offer);
+        player.TapPath(offer);
+        player.Wait(0.5);
+        ASSERT_EQ(player.OpenScreen(), "Shop");
+        EXPECT_TRUE(UI::GetField()->Owner()->Child("FieldSales"));
+        player.Back();
+        player.Wait(0.5);
+      }
+    }
+  });
+}
+
 // The words of a picture of text, which falls back on English where its language has none of its own.
 std::string WordsOf(const Sprite& picture) {
   const std::string_view name = std::string_view(picture.Name()).substr(std::string_view("text:").size());

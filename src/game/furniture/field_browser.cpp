@@ -108,6 +108,8 @@ void FieldBrowser::Fill(Cell& cell) {
   const Item item = CreateItem(cell);
   cell.SetProduct(item.object, item.touch);
   item.touch->Owner()->layer = Layer::SubContents;
+  // What has scrolled out of view lies behind the frame and over the backdrop.
+  item.touch->window = this;
   item.touch->ClickDown.Add({this, [this, events = item.touch] {
                                start_frame = Time::Frame();
                                start_pos = Owner()->ToLocal(events->param.pos);
@@ -132,14 +134,12 @@ void FieldBrowser::SetLock(Cell& cell) {
   lock->Owner()->layer = Layer::SubContents;
   lock->Owner()->z = -2;
   lock->SetTouchEvent(kLockTouchSize, {this, [this, locked = Ref<Cell>(&cell)] { OnTouchLock(*locked); }});
+  lock->Owner()->Get<TouchEvent>()->window = this;
 }
 
 // The padlock names the mission that opens the area in which the item is sold.
 void FieldBrowser::OnTouchLock(Cell& cell) {
-  const Vec2 finger = cell.lock_area->Owner()->Get<TouchEvent>()->param.pos;
   if (scroller->WasDragged()) return;
-  // One that has scrolled out of view lies over the backdrop.
-  if (!GetMaskRect().Contains(finger)) return touch->ClickUp();
   cell.lock_area->Deny();
   UIMission::Condition(m, {{MissionCategory::Store, SaleAreaOf(cell.id) - 1}}, cell.obj);
   const float column_width = ScrollData::ScrollWidth / static_cast<float>(columns);

@@ -49,12 +49,8 @@ void CountPurchase(Storage& stock, MissionCategory category) {
 
 const ShopData::Product& FieldShop::Offer() const { return data->shop_data.products[floor].list[select_product]; }
 
-// The half that is out of view has touch areas too, and a tap on those is a tap beside the window.
 void FieldShop::OnTouch(int product_id) {
   if (purchasing || state != State::Running) return;
-  if (!GetMaskRect().Contains(shelves->products[product_id].touch->param.pos)) {
-    return UI::CancelControllerButton(ControllerType::Shop);
-  }
   CancelPrompt();
   select_product = product_id;
   clerk->character->RemoveSpeech();

@@ -9,6 +9,7 @@
 #include "game/furniture/furniture.h"
 #include "game/furniture/furniture_parts.h"
 #include "game/scene/custom_text.h"
+#include "game/scene/field.h"
 #include "game/scene/manager.h"
 #include "game/scene/territory.h"
 #include "game/scene/touch_event.h"
@@ -88,6 +89,8 @@ void ShopShelves::Display(Ref<Manager> screen, ShopType shown_floor) {
 void ShopShelves::Stock(Product& product, const ShopData::Product& offer) {
   product.touch = floor == ShopType::Furniture ? SetFurniture(product.root, offer) : SetClothes(product.root, offer);
   product.touch->Owner()->layer = Layer::SubContents;
+  // The half of the store that is out of view lies behind the frame and over the backdrop.
+  product.touch->window = m.As<Field>();
   product.touch->ClickUp.Add({this, [this, id = product.product_id] { on_touch(id); }});
   const Ref<Object> card = AddProp(PrefabData::GetPriceCard(), product.root);
   card->Get<CustomText>("text")->SetText(std::to_string(PriceOf(floor, offer)));

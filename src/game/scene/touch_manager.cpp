@@ -44,8 +44,12 @@ void TouchManager::Update() {
 Ref<Object> TouchManager::GetObject(Vec2 screen_point) const {
   LayerMask layers;
   for (const eMode live : mode) layers |= kModeLayers[live];
-  const Ref<BoxCollider> hit = BoxCollider::FirstAt(TargetCamera()->ScreenToWorld(screen_point), layers);
-  return hit ? hit->Owner() : nullptr;
+  const Vec2 point = TargetCamera()->ScreenToWorld(screen_point);
+  for (const Ref<BoxCollider>& hit : BoxCollider::AllAt(point, layers)) {
+    const Ref<TouchEvent> event = EventOf(hit->Owner());
+    if (!event || event->Reaches(point)) return hit->Owner();
+  }
+  return nullptr;
 }
 
 Ref<TouchEvent> TouchManager::EventOf(Ref<Object> object) { return object ? object->Get<TouchEvent>() : nullptr; }

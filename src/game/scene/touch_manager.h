@@ -33,7 +33,8 @@ class TouchManager : public Component {
   // The main camera, unless another one has been set.
   Ref<Camera> TargetCamera() const { return target_camera ? target_camera : Camera::Main(); }
 
-  // The front-most object on the live layers under a pixel, whether it has a `TouchEvent` or not.
+  // The front-most object on the live layers under a pixel, whether it has a `TouchEvent` or not, passing over those
+  // that the pixel does not reach. Every look-up of a finger, the players' included, goes through it.
   Ref<Object> GetObject(Vec2 screen_point) const;
   // The object's `TouchEvent`, if it has one.
   static Ref<TouchEvent> EventOf(Ref<Object> object);

@@ -1,5 +1,7 @@
 #include "game/ui/tutorial.h"
+#include "game/data/language.h"
 #include "game/ui/finger.h"
+#include "game/ui/help_wall.h"
 #include "game/ui/ui.h"
 #include "game/ui/ui_coin.h"
 #include "support/place.h"
@@ -63,6 +65,49 @@ TEST_F(TutorialPlay, ABurntCrepeDoesNotBlockTheFirstSale) {
     Bake(player, 0);
     ASSERT_SOON(player, Wagon().plates[0].cook_crepe.state == CrepeState::BURNT, 25);
     ASSERT_TRUE(Learn(player, kLessons[4]));
+  });
+}
+
+// What shows of a figure's body and clothes, in the world: nothing over its head, such as a balloon.
+Box DrawnBody(Character& figure) {
+  Box drawn{Vec2(1e9F, 1e9F), Vec2(-1e9F, -1e9F)};
+  for (const Ref<SpriteRenderer>& part : figure.GetParts(BodyPart::Body)->Parent()->Gather<SpriteRenderer>()) {
+    if (!part->IsAwake() || !part->sprite) continue;
+    const Box bounds = part->WorldBounds();
+    drawn = {{std::min(drawn.min.x, bounds.min.x), std::min(drawn.min.y, bounds.min.y)},
+             {std::max(drawn.max.x, bounds.max.x), std::max(drawn.max.y, bounds.max.y)}};
+  }
+  return drawn;
+}
+
+// In the lessons of the bath and the bed the wall shows the dog through a hole of its own, standing and all the while
+// it is carried, when it hangs from its head and swings.
+TEST_F(TutorialPlay, TheDogShowsWholeThroughTheWallWhileItIsCarried) {
+  options.settings = OpenedSave();
+  options.settings["LANG"] = ToInt(Language::Ja);
+  Play([](Player& player) {
+    for (const int lesson : {5, 6}) {
+      SCOPED_TRACE(lesson);
+      ASSERT_TRUE(Learn(player, kLessons[lesson]));
+      for (int tries = 0; !HelpWall::IsWallDisplay(); ++tries) {
+        ASSERT_LT(tries, 50);
+        FollowTheFinger(player);
+      }
+      const Ref<Character> dog = Manager::instance->main_dog;
+      const auto expect_whole = [&player, dog](std::string_view how) {
+        const Ref<SpriteRenderer> hole = HelpWall::instance->Owner()->Get<SpriteRenderer>("holes/mask_2");
+        for (int frame = 0; frame < 40; ++frame) {
+          player.Step();
+          ASSERT_TRUE(hole->WorldBounds().Contains(DrawnBody(*dog))) << how << " " << frame;
+        }
+      };
+      expect_whole("standing");
+      PickUp(player, dog);
+      ASSERT_EQ(dog->state, CharacterState::Carry);
+      expect_whole("carried");
+      player.Up();
+      player.Wait(1);
+    }
   });
 }
 

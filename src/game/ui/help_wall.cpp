@@ -24,9 +24,11 @@ constexpr Holes kHoles[] = {{HelpId::TUTORIAL_BIKE_BUTTON_TAP, "Needs/StatusHung
 constexpr Vec2 kGaugeMiddle{0.18F, 0.04F};
 constexpr Vec2 kFurnitureMiddle{0, 0.05F};
 constexpr Vec2 kFurnitureHole{0.5F, 0.52F};
-// The dog that is to be dragged onto the furniture stands in a hole of its own, from its feet up.
-constexpr Vec2 kDogMiddle{0, 0.17F};
-constexpr Vec2 kDogHole{0.34F, 0.44F};
+// The dog that is to be dragged onto the furniture shows through a hole of its own, from its feet to the top of its
+// hat. The hole keeps to its head, which the finger holds and the rest of it hangs from while it is carried, when
+// its body is drawn higher above the spot where it would stand than on the ground.
+constexpr Vec2 kDogMiddle{0, -0.015F};
+constexpr Vec2 kDogHole{0.38F, 0.46F};
 
 const Holes* HolesOf(HelpId type) {
   const auto* found = std::ranges::find(kHoles, type, &Holes::type);
@@ -77,7 +79,10 @@ void HelpWall::LateUpdate() {
     return second->SetWorldPosition(bar->Child("icon_lunch")->WorldPosition());
   const Ref<Object> furniture = UI::instance->m->RequiredFurniture(holes->furniture)->Owner();
   PlaceHole(second, furniture->ToWorld(kFurnitureMiddle), kFurnitureHole);
-  if (dog) PlaceHole(dog_hole, dog->Owner()->ToWorld(kDogMiddle), kDogHole);
+  if (!dog) return;
+  const Ref<Object> figure = dog->Owner();
+  const Vec2 head = figure->ToLocal(dog->GetParts(BodyPart::Head)->WorldPosition());
+  PlaceHole(dog_hole, figure->ToWorld(head + kDogMiddle), kDogHole);
 }
 
 }  // namespace kobalune

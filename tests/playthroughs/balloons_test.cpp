@@ -4,7 +4,11 @@
 #include "game/data/converter.h"
 #include "game/scene/field.h"
 #include "game/staff/select_dog.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_bottom_contents.h"
+#include "support/careers.h"
 #include "support/furnishing.h"
+#include "support/place.h"
 #include "support/playthrough.h"
 
 namespace kobalune {
@@ -84,6 +88,45 @@ TEST_F(Balloons, TheClerkIsPleasedWholeWithEachPurchaseOfTheClothesFloor) {
       Press(player, "CloseDeliveryVideo");
     }
   });
+}
+
+// The pixels that a renderer covers, through the camera that draws it.
+Box OnScreen(const SpriteRenderer& renderer) {
+  Ref<Camera> view;
+  Camera::All().ForEach([&](Camera& camera) {
+    if (camera.IsAwake() && camera.layers.Has(renderer.Owner()->layer)) view = &camera;
+  });
+  const Box world = renderer.WorldBounds();
+  return {view->WorldToScreen(world.min), view->WorldToScreen(world.max)};
+}
+
+// The buttons of the interface lie over the scene, and balloons keep off them as they keep inside the screen: at the
+// counter of a full queue, on a small screen and on a tall one, no saying shows under the dig or puzzle button.
+TEST_F(Balloons, NoneShowsUnderTheButtonsOverTheScene) {
+  for (const Vec2 size : {Vec2(600, 1000), Vec2(750, 1334)}) {
+    SCOPED_TRACE(size.x);
+    options.settings = FinishedSave();
+    PutInQueue(options.settings, 20);
+    options.size = size;
+    Play([](Player& player) {
+      ASSERT_TRUE(WaitForWagon(player));
+      player.Tap(Manager::instance->main_dog->Owner());
+      player.Wait(1);
+      for (int frame = 0; frame < 60 * 80; ++frame) {
+        player.Step();
+        ASSERT_EQ(UI::CurrentUIBottomContents(), BottomType::MainStatus);
+        const Ref<Object> bar = UI::GetUIBottomContents()->Owner();
+        for (const char* button : {"icon_dig", "icon_puzzle"}) {
+          const Box face = OnScreen(*bar->Get<SpriteRenderer>(fmt::format("{}/face", button)));
+          for (const Ref<Speech>& speech : Manager::instance->Speeches()) {
+            if (!speech || speech->IsGone() || !speech->bg->enabled) continue;
+            ASSERT_FALSE(OnScreen(*speech->bg).Overlaps(face))
+                << Converter::TextPatternStr(speech->text_pattern) << " under " << button << " at frame " << frame;
+          }
+        }
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/prefab_data.h"
 #include "game/scene/manager.h"
 #include "game/scene/sound.h"
+#include "game/ui/ui.h"
 
 namespace kobalune {
 namespace {
@@ -96,7 +97,7 @@ void Speech::ShowIfFitting(bool keep_apart) {
   SlideBack();
   const bool placed = !keep_apart || KeepApart();
   const std::optional<Box> room = Room();
-  bg->enabled = placed && (!room || MoveInto(*room));
+  bg->enabled = placed && (!room || (MoveInto(*room) && KeepOffButtons()));
   text->text = bg->enabled ? typing_text.substr(0, length) : "";
 }
 
@@ -112,11 +113,44 @@ bool Speech::MoveInto(const Box& room) {
     if (low < room_low) return room_low - low;
     return high > room_high ? room_high - high : 0.0F;
   };
-  const Vec2 shift(inward(bounds.min.x, bounds.max.x, room.min.x, room.max.x),
-                   inward(bounds.min.y, bounds.max.y, room.min.y, room.max.y));
-  unslid = Owner()->position;
-  Owner()->SetWorldPosition(Owner()->WorldPosition() + shift);
+  Slide({inward(bounds.min.x, bounds.max.x, room.min.x, room.max.x),
+         inward(bounds.min.y, bounds.max.y, room.min.y, room.max.y)});
   return true;
+}
+
+// The buttons of the interface lie over the scene, so a balloon keeps off them as it keeps inside the screen: it
+// turns to its figure's other side, or else slides up off a button below it or down off one above it. False when it
+// still lies under one, and waits hidden.
+bool Speech::KeepOffButtons() {
+  if (!UnderAButton()) return true;
+  TurnAround();
+  if (!UnderAButton() && FitsInRoom() && !(keeps_apart && CoversAnOlder())) return true;
+  TurnAround();
+  for (int slide = 0; slide < kMostRises; ++slide) {
+    const std::optional<Box> button = UnderAButton();
+    if (!button) break;
+    const Box bounds = bg->WorldBounds();
+    const bool over = bounds.Center().y >= button->Center().y;
+    Slide({0, over ? button->max.y - bounds.min.y + kBalloonGap : button->min.y - bounds.max.y - kBalloonGap});
+  }
+  return !UnderAButton() && FitsInRoom();
+}
+
+// Where the button is, in the world, that the balloon lies under; none for a balloon drawn over the interface.
+std::optional<Box> Speech::UnderAButton() const {
+  const Ref<Camera> view = View();
+  if (!view || view == UI::GetUICamera()) return std::nullopt;
+  const Box bounds = bg->WorldBounds();
+  for (const Box& pixels : UI::ButtonsOnScreen()) {
+    const Box button{view->ScreenToWorld(pixels.min), view->ScreenToWorld(pixels.max)};
+    if (bounds.Overlaps(button)) return button;
+  }
+  return std::nullopt;
+}
+
+void Speech::Slide(Vec2 shift) {
+  if (!unslid) unslid = Owner()->position;
+  Owner()->SetWorldPosition(Owner()->WorldPosition() + shift);
 }
 
 // Each frame starts again from the figure's head, since the figure may have moved away from the edge.
@@ -182,11 +216,16 @@ std::optional<Box> Speech::OlderCovered() const {
 
 bool Speech::CoversAnOlder() const { return OlderCovered().has_value(); }
 
-std::optional<Box> Speech::Room() const {
+Ref<Camera> Speech::View() const {
   Ref<Camera> view;
   Camera::All().ForEach([&](Camera& camera) {
     if (camera.IsAwake() && camera.layers.Has(Owner()->layer)) view = &camera;
   });
+  return view;
+}
+
+std::optional<Box> Speech::Room() const {
+  const Ref<Camera> view = View();
   std::optional<Box> room = frame;
   if (view) {
     const Box screen{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};

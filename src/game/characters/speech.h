@@ -63,6 +63,10 @@ class Speech final : public Component {
   // Turns the balloon to its figure's other side, or else slides it, until it lies inside the room; false when the
   // figure itself is outside.
   bool MoveInto(const Box& room);
+  bool KeepOffButtons();
+  std::optional<Box> UnderAButton() const;
+  // Moves the balloon for this frame only.
+  void Slide(Vec2 shift);
   void SlideBack();
   void CentreText();
   void TurnAround();
@@ -71,6 +75,8 @@ class Speech final : public Component {
   // The first balloon made before this one that it covers.
   std::optional<Box> OlderCovered() const;
   bool CoversAnOlder() const;
+  // The camera that draws the balloon.
+  Ref<Camera> View() const;
   // Where the balloon may show: the part of the screen inside its frame, if it has one.
   std::optional<Box> Room() const;
   bool FitsInRoom() const;

@@ -131,4 +131,21 @@ Ref<Camera> UI::GetUICamera() { return instance ? instance->ui_camera : nullptr;
 
 Ref<Object> UI::GetUITopC() { return instance ? instance->Owner()->Find("ui_top_C") : nullptr; }
 
+// Looked up once a frame, however many balloons keep off them.
+const List<Box>& UI::ButtonsOnScreen() {
+  static List<Box> covered;
+  static int64_t looked_up = -1;
+  if (std::exchange(looked_up, Time::Frame()) == Time::Frame()) return covered;
+  covered.clear();
+  const Ref<Camera> camera = GetUICamera();
+  if (!camera || !camera->IsAwake()) return covered;
+  for (const Ref<ButtonObject>& button : instance->Owner()->Gather<ButtonObject>()) {
+    const Ref<SpriteRenderer> face = button->sr;
+    if (!face || !face->IsAwake() || !camera->layers.Has(face->Owner()->layer)) continue;
+    const Box world = face->WorldBounds();
+    covered.push_back({camera->WorldToScreen(world.min), camera->WorldToScreen(world.max)});
+  }
+  return covered;
+}
+
 }  // namespace kobalune

@@ -141,6 +141,8 @@ class UI : public Component {
 
   static Ref<Camera> GetUICamera();
   static Ref<Object> GetUITopC();
+  // The pixels of the screen, from the bottom left, that the buttons of the interface cover over the scene now.
+  static const List<Box>& ButtonsOnScreen();
 
   Ref<Manager> m;
 

@@ -100,6 +100,15 @@ Box OnScreen(const SpriteRenderer& renderer) {
   return {view->WorldToScreen(world.min), view->WorldToScreen(world.max)};
 }
 
+// What the first of the scene's balloons that shows over these pixels says, if any does.
+std::optional<std::string> SaidOver(const Box& pixels) {
+  for (const Ref<Speech>& speech : Manager::instance->Speeches()) {
+    if (speech && !speech->IsGone() && speech->bg->enabled && OnScreen(*speech->bg).Overlaps(pixels))
+      return Converter::TextPatternStr(speech->text_pattern);
+  }
+  return std::nullopt;
+}
+
 // The buttons of the interface lie over the scene, and balloons keep off them as they keep inside the screen: at the
 // counter of a full queue, on a small screen and on a tall one, no saying shows under the dig or puzzle button.
 TEST_F(Balloons, NoneShowsUnderTheButtonsOverTheScene) {
@@ -118,14 +127,45 @@ TEST_F(Balloons, NoneShowsUnderTheButtonsOverTheScene) {
         const Ref<Object> bar = UI::GetUIBottomContents()->Owner();
         for (const char* button : {"icon_dig", "icon_puzzle"}) {
           const Box face = OnScreen(*bar->Get<SpriteRenderer>(fmt::format("{}/face", button)));
-          for (const Ref<Speech>& speech : Manager::instance->Speeches()) {
-            if (!speech || speech->IsGone() || !speech->bg->enabled) continue;
-            ASSERT_FALSE(OnScreen(*speech->bg).Overlaps(face))
-                << Converter::TextPatternStr(speech->text_pattern) << " under " << button << " at frame " << frame;
-          }
+          ASSERT_EQ(SaidOver(face), std::nullopt) << "under " << button << " at frame " << frame;
         }
       }
     });
+  }
+}
+
+// The balloon that says this, anywhere.
+Ref<Speech> Saying(SpeechPattern saying) {
+  for (const Ref<Object>& root : Object::Roots()) {
+    for (const Ref<Speech>& speech : root->Gather<Speech>()) {
+      if (speech->text_pattern == saying && !speech->IsGone()) return speech;
+    }
+  }
+  return {};
+}
+
+// The main dog's balloon on the first pop-up of the tutorial lies over the scene, where the dog and the guests greet
+// one another; their balloons keep off it.
+TEST_F(Balloons, NoneCoversTheTutorialsFirstBalloon) {
+  for (const Vec2 size : {Vec2(600, 1000), Vec2(750, 1334)}) {
+    for (const uint64_t seed : {3, 6}) {
+      SCOPED_TRACE(fmt::format("{} {}", size.x, seed));
+      options.settings = OpenedSave();
+      options.size = size;
+      options.seed = seed;
+      Play([](Player& player) {
+        ASSERT_TRUE(WaitForWagon(player));
+        int shown = 0;
+        for (int frame = 0; frame < 30 * 80; ++frame) {
+          player.Step();
+          const Ref<Speech> lesson = Saying(SpeechPattern::LETS_TRY);
+          if (!lesson || !lesson->bg->enabled) continue;
+          ++shown;
+          ASSERT_EQ(SaidOver(OnScreen(*lesson->bg)), std::nullopt) << "at frame " << frame;
+        }
+        EXPECT_GT(shown, 0);
+      });
+    }
   }
 }
 

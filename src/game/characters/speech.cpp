@@ -47,6 +47,8 @@ Ref<Speech> Speech::Create(Ref<Manager> manager, Ref<Object> parent) {
 Ref<Speech> Speech::Create(Ref<Manager> manager, Ref<Object> parent, int order_in_layer) {
   const Ref<Speech> speech = Make(manager, parent);
   speech->SetOrderInLayer(order_in_layer);
+  fixed.RemoveIf([](const Ref<Speech>& gone) { return !gone; });
+  fixed.push_back(speech);
   return speech;
 }
 
@@ -97,7 +99,7 @@ void Speech::ShowIfFitting(bool keep_apart) {
   SlideBack();
   const bool placed = !keep_apart || KeepApart();
   const std::optional<Box> room = Room();
-  bg->enabled = placed && (!room || (MoveInto(*room) && KeepOffButtons()));
+  bg->enabled = placed && (!room || (MoveInto(*room) && KeepOffTheInterface()));
   text->text = bg->enabled ? typing_text.substr(0, length) : "";
 }
 
@@ -118,32 +120,42 @@ bool Speech::MoveInto(const Box& room) {
   return true;
 }
 
-// The buttons of the interface lie over the scene, so a balloon keeps off them as it keeps inside the screen: it
-// turns to its figure's other side, or else slides up off a button below it or down off one above it. False when it
-// still lies under one, and waits hidden.
-bool Speech::KeepOffButtons() {
-  if (!UnderAButton()) return true;
+// The interface lies over the scene, so a balloon keeps off its buttons, and off the balloons of its pop-ups, as it
+// keeps inside the screen: it turns to its figure's other side, or else slides up off what lies below it or down off
+// what lies above it. False when it still lies under the interface, and waits hidden.
+bool Speech::KeepOffTheInterface() {
+  if (!UnderTheInterface()) return true;
   TurnAround();
-  if (!UnderAButton() && FitsInRoom() && !(keeps_apart && CoversAnOlder())) return true;
+  if (!UnderTheInterface() && FitsInRoom() && !(keeps_apart && CoversAnOlder())) return true;
   TurnAround();
   for (int slide = 0; slide < kMostRises; ++slide) {
-    const std::optional<Box> button = UnderAButton();
-    if (!button) break;
+    const std::optional<Box> over = UnderTheInterface();
+    if (!over) break;
     const Box bounds = bg->WorldBounds();
-    const bool over = bounds.Center().y >= button->Center().y;
-    Slide({0, over ? button->max.y - bounds.min.y + kBalloonGap : button->min.y - bounds.max.y - kBalloonGap});
+    const bool above = bounds.Center().y >= over->Center().y;
+    Slide({0, above ? over->max.y - bounds.min.y + kBalloonGap : over->min.y - bounds.max.y - kBalloonGap});
   }
-  return !UnderAButton() && FitsInRoom();
+  return !UnderTheInterface() && FitsInRoom();
 }
 
-// Where the button is, in the world, that the balloon lies under; none for a balloon drawn over the interface.
-std::optional<Box> Speech::UnderAButton() const {
+// Where the part of the interface is, in the world, that the balloon lies under; none for a balloon of the interface.
+std::optional<Box> Speech::UnderTheInterface() const {
   const Ref<Camera> view = View();
-  if (!view || view == UI::GetUICamera()) return std::nullopt;
+  const Ref<Camera> interface = UI::GetUICamera();
+  if (!view || !interface || view == interface) return std::nullopt;
   const Box bounds = bg->WorldBounds();
-  for (const Box& pixels : UI::ButtonsOnScreen()) {
-    const Box button{view->ScreenToWorld(pixels.min), view->ScreenToWorld(pixels.max)};
-    if (bounds.Overlaps(button)) return button;
+  const auto overlapping = [&](const Box& pixels) -> std::optional<Box> {
+    const Box there{view->ScreenToWorld(pixels.min), view->ScreenToWorld(pixels.max)};
+    return bounds.Overlaps(there) ? std::optional(there) : std::nullopt;
+  };
+  for (const Box& button : UI::ButtonsOnScreen()) {
+    if (const std::optional<Box> over = overlapping(button)) return over;
+  }
+  for (const Ref<Speech>& popup : fixed) {
+    if (!popup || popup->IsGone() || !popup->bg->IsAwake() || popup->View() != interface) continue;
+    const Box world = popup->bg->WorldBounds();
+    if (const auto over = overlapping({interface->WorldToScreen(world.min), interface->WorldToScreen(world.max)}))
+      return over;
   }
   return std::nullopt;
 }

@@ -63,8 +63,8 @@ class Speech final : public Component {
   // Turns the balloon to its figure's other side, or else slides it, until it lies inside the room; false when the
   // figure itself is outside.
   bool MoveInto(const Box& room);
-  bool KeepOffButtons();
-  std::optional<Box> UnderAButton() const;
+  bool KeepOffTheInterface();
+  std::optional<Box> UnderTheInterface() const;
   // Moves the balloon for this frame only.
   void Slide(Vec2 shift);
   void SlideBack();
@@ -80,6 +80,9 @@ class Speech final : public Component {
   // Where the balloon may show: the part of the screen inside its frame, if it has one.
   std::optional<Box> Room() const;
   bool FitsInRoom() const;
+
+  // The balloons with a fixed draw order, such as those of pop-ups.
+  static inline List<Ref<Speech>> fixed;
 
   Ref<Manager> m;
   State state = State::None;

@@ -34,7 +34,7 @@ class TouchManager : public Component {
   Ref<Camera> TargetCamera() const { return target_camera ? target_camera : Camera::Main(); }
 
   // The front-most object on the live layers under a pixel, whether it has a `TouchEvent` or not, passing over those
-  // that the pixel does not reach. Every look-up of a finger, the players' included, goes through it.
+  // that a finger there does not reach. The tools that play the game ask it too, so that they list what a tap reaches.
   Ref<Object> GetObject(Vec2 screen_point) const;
   // The object's `TouchEvent`, if it has one.
   static Ref<TouchEvent> EventOf(Ref<Object> object);

@@ -25,8 +25,8 @@ constexpr Vec2 kGaugeMiddle{0.18F, 0.04F};
 constexpr Vec2 kFurnitureMiddle{0, 0.05F};
 constexpr Vec2 kFurnitureHole{0.5F, 0.52F};
 // The dog that is to be dragged onto the furniture shows through a hole of its own, from its feet to the top of its
-// hat. The hole keeps to its head, which the finger holds and the rest of it hangs from while it is carried, when
-// its body is drawn higher above the spot where it would stand than on the ground.
+// hat. The hole keeps to the dog's head: a carried dog hangs from it, and is drawn higher above its spot than one
+// that stands.
 constexpr Vec2 kDogMiddle{0, -0.015F};
 constexpr Vec2 kDogHole{0.38F, 0.46F};
 

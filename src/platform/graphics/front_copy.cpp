@@ -3,6 +3,7 @@
 #include <GL/glx.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ using GetCurrentContext = GLXContext (*)();
 using QueryContext = int (*)(Display*, GLXContext, int, int*);
 using QueryExtensions = const char* (*)(Display*, int);
 using QueryDrawable = void (*)(Display*, GLXDrawable, int, unsigned int*);
+using GetString = const GLubyte* (*)(GLenum);
 
 // Through SDL, which has loaded the driver, so that the game needs no link to it.
 template <class Function>
@@ -59,6 +61,12 @@ bool DrawsWithGlxNow(SDL_Renderer* renderer) {
          SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(renderer);
 }
 
+const char* RendererName() {
+  const auto get_string = Look<GetString>("glGetString");
+  const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
 // Whether the driver of the current context copies parts of a window.
 bool CopiesParts(Display* display) {
   const auto current_context = Look<GetCurrentContext>("glXGetCurrentContext");
@@ -72,8 +80,17 @@ bool CopiesParts(Display* display) {
 
 }  // namespace
 
+// The drivers that draw on the processor name themselves so; a graphics card's driver names the card.
+bool IsDrawnByProcessor(std::string_view renderer_name) {
+  std::string lower(renderer_name);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  constexpr std::string_view kProcessorDrivers[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer"};
+  return std::ranges::any_of(kProcessorDrivers,
+                             [&](std::string_view driver) { return lower.find(driver) != std::string::npos; });
+}
+
 std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
-  if (!DrawsWithGlxNow(renderer)) return std::nullopt;
+  if (!DrawsWithGlxNow(renderer) || !IsDrawnByProcessor(RendererName())) return std::nullopt;
   const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
   const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
   void* const copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");

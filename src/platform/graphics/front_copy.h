@@ -5,14 +5,20 @@
 #include <chrono>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace kobalune {
+
+// Whether the processor draws for the OpenGL renderer of this name. Only there are copies of parts of the back buffer
+// worth their cost: they are not synced to the display, and a compositor may show them late or torn.
+bool IsDrawnByProcessor(std::string_view renderer_name);
 
 // Copies parts of a window's back buffer to what the window shows, leaving the back buffer as it was. Where the
 // driver can do that, the back buffer can keep the last frame itself, and a frame sends out only what it changed.
 class FrontCopy {
  public:
-  // None unless the renderer draws with OpenGL on an X display whose driver copies parts of a window.
+  // None unless the renderer draws with OpenGL on an X display whose driver copies parts of a window, and the
+  // processor does the drawing.
   static std::optional<FrontCopy> Find(SDL_Renderer* renderer);
 
   // The parts are in pixels from the top left of a back buffer `height` pixels high.

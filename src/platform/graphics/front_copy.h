@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kobalune {
 
@@ -27,6 +28,10 @@ class FrontCopy {
   void WaitForRefresh();
   // Whether the window is that large on the display now. Asks the display, so it takes a round trip.
   bool IsSized(int width, int height) const;
+  // The pixels that the display holds for the window, in rows from the top, with the alpha bytes left as they come;
+  // none unless the window is shown at that size, all of it on the screen and under no other window, in pixels of 8
+  // bits a colour.
+  std::optional<std::vector<uint32_t>> Shown(int width, int height) const;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -121,8 +121,7 @@ bool Painter::Show() {
   return !pictures.MissedAny();
 }
 
-// Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
-// so far before it lets a texture change, and a frame makes its new texts as it finds them.
+// A frame painted without being shown is not checked against the window.
 bool Painter::Paint(Haste haste) {
   const bool changed = PaintFrame(haste);
   window_checked = false;
@@ -135,6 +134,8 @@ void Painter::EndFrame() {
   if (!list.Passes().empty()) pictures.EndFrame();
 }
 
+// Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
+// so far before it lets a texture change, and a frame makes its new texts as it finds them.
 bool Painter::PaintFrame(Haste haste) {
   list.Gather();
   FitToOutput();
@@ -441,8 +442,9 @@ void Painter::SaveDiffering(const std::vector<uint32_t>& painted, const std::vec
     cairo_surface_mark_dirty(image.Surface());
     saved = image.SavePng(fmt::format("{}-{}.png", stem, name)) && saved;
   }
-  if (saved)
+  if (saved) {
     Log::Warning(fmt::format("drawing: the frames that differ are saved as {}-painted.png and -afresh.png", stem));
+  }
 }
 
 void Painter::FitToOutput() {

@@ -27,3 +27,27 @@ for try in 1 2 3; do
   wait $server 2>/dev/null || true
   [ $try -lt 3 ] || { echo "the display server did not start"; exit 1; }
 done
+
+# For the tests that check every frame in the real window: starts the game at the size WxH, logging to $data/log, and
+# finds its window; and ends it, failing on any frame that differed from the same painted afresh, on any error of the
+# display's, and unless the window kept its frame in its back buffer. The frames that differed are kept in the build
+# folder.
+start_checked_game() {
+  log="$data/log"
+  KOBALUNE_CHECK_REPAINTS=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
+    "$build/kobalune" --data-dir "$data" --size "$1" --verbose 2>"$log" &
+  game=$!
+  for _ in $(seq 1 300); do grep -q "the first frame with every picture" "$log" && break; kill -0 $game; sleep 0.1; done
+  window=$(xdotool search --sync --name '^Kobalune$' | head -1)
+}
+end_checked_game() {
+  kill -TERM $game
+  wait $game
+  grep -q "keeps its frame in its back buffer" "$log" || { echo "the window did not keep its frame in its back buffer"; exit 1; }
+  if grep -m 10 "fault in\|X Error" "$log"; then
+    local kept="$build/Testing/window-checks"
+    mkdir -p "$kept"
+    cp "$data"/*.png "$kept"/ 2>/dev/null && echo "the frames that differ are in $kept"
+    exit 1
+  fi
+}

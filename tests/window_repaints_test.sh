@@ -5,7 +5,6 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/real_window.sh" 750x1334
-log="$data/log"
 click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 # Taps on the dogs' room and on the tick below it, which walk, open and close things all over the window.
 play() {
@@ -16,11 +15,7 @@ play() {
   done
 }
 
-KOBALUNE_CHECK_REPAINTS=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
-  "$build/kobalune" --data-dir "$data" --size 375x667 --verbose 2>"$log" &
-game=$!
-for _ in $(seq 1 300); do grep -q "the first frame with every picture" "$log" && break; kill -0 $game; sleep 0.1; done
-window=$(xdotool search --sync --name '^Kobalune$' | head -1)
+start_checked_game 375x667
 
 play 8
 xdotool windowsize --sync "$window" 450 800
@@ -36,7 +31,4 @@ xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
 play 3
 
-kill -TERM $game
-wait $game
-grep -q "keeps its frame in its back buffer" "$log" || { echo "the window did not keep its frame in its back buffer"; exit 1; }
-if grep -m 10 "fault in\|X Error" "$log"; then exit 1; fi
+end_checked_game

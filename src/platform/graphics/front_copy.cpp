@@ -1,8 +1,11 @@
 #include "platform/graphics/front_copy.h"
 
 #include <GL/glx.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,6 +24,7 @@ using GetCurrentContext = GLXContext (*)();
 using QueryContext = int (*)(Display*, GLXContext, int, int*);
 using QueryExtensions = const char* (*)(Display*, int);
 using QueryDrawable = void (*)(Display*, GLXDrawable, int, unsigned int*);
+using GetString = const GLubyte* (*)(GLenum);
 
 // Through SDL, which has loaded the driver, so that the game needs no link to it.
 template <class Function>
@@ -59,6 +63,12 @@ bool DrawsWithGlxNow(SDL_Renderer* renderer) {
          SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(renderer);
 }
 
+const char* RendererName() {
+  const auto get_string = Look<GetString>("glGetString");
+  const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
 // Whether the driver of the current context copies parts of a window.
 bool CopiesParts(Display* display) {
   const auto current_context = Look<GetCurrentContext>("glXGetCurrentContext");
@@ -70,10 +80,82 @@ bool CopiesParts(Display* display) {
          Lists(query_extensions(display, screen), "GLX_MESA_copy_sub_buffer");
 }
 
+// The children of a window from the bottom of the stack up, and its parent.
+std::vector<Window> ChildrenOf(Display* display, Window window, Window& parent) {
+  Window root = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return {};
+  std::vector<Window> listed(children, children + count);
+  if (children != nullptr) XFree(children);
+  return listed;
+}
+
+// Whether a window shown above the one that holds `window` among the screen's windows reaches into `area`.
+bool IsCovered(Display* display, Window window, Window root, const SDL_Rect& area) {
+  Window parent = 0;
+  for (Window child = window; child != root; child = parent) {
+    window = child;
+    ChildrenOf(display, child, parent);
+    if (parent == 0) return true;
+  }
+  const std::vector<Window> stack = ChildrenOf(display, root, parent);
+  for (auto above = std::find(stack.begin(), stack.end(), window); above != stack.end(); ++above) {
+    XWindowAttributes attributes{};
+    if (*above == window || XGetWindowAttributes(display, *above, &attributes) == 0 ||
+        attributes.map_state != IsViewable || attributes.c_class == InputOnly) {
+      continue;
+    }
+    const SDL_Rect box{attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                       attributes.height + 2 * attributes.border_width};
+    if (SDL_HasIntersection(&box, &area) == SDL_TRUE) return true;
+  }
+  return false;
+}
+
+// Whether the window is shown at that size wholly on its screen and under no other, where the display holds all of
+// its pixels.
+bool IsWhollyShown(Display* display, Window window, int width, int height) {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable ||
+      attributes.width != width || attributes.height != height) {
+    return false;
+  }
+  SDL_Rect area{0, 0, width, height};
+  Window child = 0;
+  XTranslateCoordinates(display, window, attributes.root, 0, 0, &area.x, &area.y, &child);
+  return area.x >= 0 && area.y >= 0 && area.x + width <= attributes.screen->width &&
+         area.y + height <= attributes.screen->height && !IsCovered(display, window, attributes.root, area);
+}
+
+// The pixels of an image whose colours take a byte each, as on the usual displays of 24 bits.
+std::optional<std::vector<uint32_t>> PixelsOf(const XImage& image) {
+  if (image.bits_per_pixel != 32 || image.byte_order != LSBFirst || image.red_mask != 0xFF0000 ||
+      image.green_mask != 0xFF00 || image.blue_mask != 0xFF) {
+    return std::nullopt;
+  }
+  const auto width = static_cast<size_t>(image.width);
+  std::vector<uint32_t> pixels(width * static_cast<size_t>(image.height));
+  for (int row = 0; row < image.height; ++row) {
+    std::memcpy(pixels.data() + static_cast<size_t>(row) * width,
+                image.data + static_cast<ptrdiff_t>(row) * image.bytes_per_line, 4 * width);
+  }
+  return pixels;
+}
+
 }  // namespace
 
+// The drivers that draw on the processor name themselves so; a graphics card's driver names the card.
+bool IsDrawnByProcessor(std::string_view renderer_name) {
+  std::string lower(renderer_name);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  constexpr std::string_view kProcessorDrivers[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer"};
+  return std::ranges::any_of(kProcessorDrivers,
+                             [&](std::string_view driver) { return lower.find(driver) != std::string::npos; });
+}
+
 std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
-  if (!DrawsWithGlxNow(renderer)) return std::nullopt;
+  if (!DrawsWithGlxNow(renderer) || !IsDrawnByProcessor(RendererName())) return std::nullopt;
   const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
   const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
   void* const copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");
@@ -102,6 +184,24 @@ void FrontCopy::WaitForRefresh() {
   const Clock::time_point now = Clock::now();
   const Clock::duration since = now - refreshed;
   refreshed = since > std::chrono::seconds(1) ? now : refreshed + since / refresh * refresh;
+}
+
+// The display is read rather than the driver's front buffer: that is what the screen shows, and the copies that were
+// sent to it have reached it, as it answers in order. Nothing may move or resize the window meanwhile.
+std::optional<std::vector<uint32_t>> FrontCopy::Shown(int width, int height) const {
+  auto* const x = static_cast<Display*>(display);
+  XGrabServer(x);
+  std::optional<std::vector<uint32_t>> pixels;
+  if (IsWhollyShown(x, drawable, width, height)) {
+    XImage* const image = XGetImage(x, drawable, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (image != nullptr) {
+      pixels = PixelsOf(*image);
+      XDestroyImage(image);
+    }
+  }
+  XUngrabServer(x);
+  XFlush(x);
+  return pixels;
 }
 
 bool FrontCopy::IsSized(int width, int height) const {

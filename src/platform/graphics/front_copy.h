@@ -5,14 +5,21 @@
 #include <chrono>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace kobalune {
+
+// Whether the processor draws for the OpenGL renderer of this name. Only there are copies of parts of the back buffer
+// worth their cost: they are not synced to the display, and a compositor may show them late or torn.
+bool IsDrawnByProcessor(std::string_view renderer_name);
 
 // Copies parts of a window's back buffer to what the window shows, leaving the back buffer as it was. Where the
 // driver can do that, the back buffer can keep the last frame itself, and a frame sends out only what it changed.
 class FrontCopy {
  public:
-  // None unless the renderer draws with OpenGL on an X display whose driver copies parts of a window.
+  // None unless the renderer draws with OpenGL on an X display whose driver copies parts of a window, and the
+  // processor does the drawing.
   static std::optional<FrontCopy> Find(SDL_Renderer* renderer);
 
   // The parts are in pixels from the top left of a back buffer `height` pixels high.
@@ -21,6 +28,10 @@ class FrontCopy {
   void WaitForRefresh();
   // Whether the window is that large on the display now. Asks the display, so it takes a round trip.
   bool IsSized(int width, int height) const;
+  // The pixels that the display holds for the window, in rows from the top, with the alpha bytes left as they come;
+  // none unless the window is shown at that size, all of it on the screen and under no other window, in pixels of 8
+  // bits a colour.
+  std::optional<std::vector<uint32_t>> Shown(int width, int height) const;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
+
+#include <unistd.h>
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -107,19 +110,33 @@ Painter::Painter(SDL_Renderer* target) : renderer(target), front(FrontCopy::Find
 
 // What is drawn ahead waits until the frame is on screen. A frame that changed nothing presents nothing.
 bool Painter::Show() {
-  const bool changed = Paint(Haste::Live);
+  const bool changed = PaintFrame(Haste::Live);
   if (front) {
     ShowInWindow();
   } else if (changed) {
     SDL_RenderPresent(renderer);
   }
+  EndFrame();
   pictures.DrawAhead();
   return !pictures.MissedAny();
 }
 
+// A frame painted without being shown is not checked against the window.
+bool Painter::Paint(Haste haste) {
+  const bool changed = PaintFrame(haste);
+  window_checked = false;
+  EndFrame();
+  return changed;
+}
+
+// What the frame did not show may go from the atlas.
+void Painter::EndFrame() {
+  if (!list.Passes().empty()) pictures.EndFrame();
+}
+
 // Every picture is found before anything is drawn: a driver without a graphics card finishes all the drawing queued
 // so far before it lets a texture change, and a frame makes its new texts as it finds them.
-bool Painter::Paint(Haste haste) {
+bool Painter::PaintFrame(Haste haste) {
   list.Gather();
   FitToOutput();
   const std::span<const DrawPass> passes = list.Passes();
@@ -147,15 +164,16 @@ bool Painter::Paint(Haste haste) {
     // painted anew.
     if (afresh) {
       SDL_RenderPresent(renderer);
+      TakeWindowSize();
       swapped = true;
       unshown.Clear();
     }
-    PaintInWindow(passes, parts, checked);
+    PaintInWindow(passes, parts);
     SDL_RenderSetClipRect(renderer, limit ? &*limit : nullptr);
+    window_checked = checked;
   } else {
     PaintOnSheet(passes, parts, checked);
   }
-  if (!passes.empty()) pictures.EndFrame();
   return !parts.empty();
 }
 
@@ -169,7 +187,7 @@ void Painter::PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL
   if (!proof) proof = NewSheet();
   const SDL_Rect whole = Whole();
   RepaintAfresh(passes, proof.get(), whole);
-  Compare(ReadSheet(frame_sheet.get()), ReadSheet(proof.get()));
+  Compare(ReadSheet(frame_sheet.get()), ReadSheet(proof.get()), ~0U);
 }
 
 void Painter::RepaintAfresh(std::span<const DrawPass> passes, SDL_Texture* sheet, const SDL_Rect& whole) {
@@ -184,30 +202,50 @@ void Painter::RepaintAll() {
   for (Layer& layer : layers) layer.kept.clear();
 }
 
-// A check compares the back buffer with itself painted afresh there: a driver need not round the edges of quads alike
-// on a sheet and on a window, so a proof on a sheet could differ where nothing is wrong.
-void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked) {
+void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts) {
   if (!parts.empty()) Repaint(passes, nullptr, parts);
   for (const SDL_Rect& part : parts) unshown.Add(part);
-  if (!checked) return;
-  const std::vector<uint32_t> painted = ReadSheet(nullptr);
-  const SDL_Rect whole = Whole();
-  RepaintAfresh(passes, nullptr, whole);
-  Compare(painted, ReadSheet(nullptr));
-  unshown.Add(whole);
+}
+
+// After a swap the driver takes the window's new size only once it is drawn on, and then it may lose some of what was
+// drawn before, which was seen as a band of the frame left unpainted at the top of the window. So a throwaway clear is
+// drawn first, and a pixel read back, which waits until the driver has taken the size.
+void Painter::TakeWindowSize() {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SetColor(kBlankColor);
+  SDL_RenderClear(renderer);
+  constexpr SDL_Rect kPixel{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer, &kPixel, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 // After a swap the driver takes the window's size when it is next drawn on, and a part that lay outside its back
 // buffer would be a fault of the display's. If the window has changed size again meanwhile, the frame waits for the
 // next, painted whole. A swap has waited for the display already.
 void Painter::ShowInWindow() {
-  if (unshown.IsEmpty()) return;
-  SDL_RenderFlush(renderer);
-  const std::vector<SDL_Rect> parts = unshown.Take(std::nullopt);
-  const bool waited = std::exchange(swapped, false);
-  if (waited && !front->IsSized(width, height)) return RepaintAll();
-  front->Copy(parts, height);
-  if (!waited) front->WaitForRefresh();
+  const bool checked = std::exchange(window_checked, false);
+  if (!unshown.IsEmpty()) {
+    SDL_RenderFlush(renderer);
+    const std::vector<SDL_Rect> parts = unshown.Take(std::nullopt);
+    const bool waited = std::exchange(swapped, false);
+    if (waited && !front->IsSized(width, height)) return RepaintAll();
+    front->Copy(parts, height);
+    if (!waited) front->WaitForRefresh();
+  }
+  if (checked) CheckWindow();
+}
+
+// What the window shows once the parts are copied is compared with the frame painted afresh on the back buffer, as a
+// driver need not round the edges of quads alike on a sheet and on a window. Where they differ, the window then gets
+// the frame painted afresh. The alpha bytes of a window mean nothing. A window that the display does not hold whole
+// is not checked. A checked frame fills the whole output, so it leaves it without a clip.
+void Painter::CheckWindow() {
+  const std::optional<std::vector<uint32_t>> shown = front->Shown(width, height);
+  if (!shown) return;
+  const SDL_Rect whole = Whole();
+  RepaintAfresh(list.Passes(), nullptr, whole);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (!Compare(*shown, ReadSheet(nullptr), 0xFFFFFFU)) front->Copy(std::span(&whole, 1), height);
 }
 
 void Painter::GatherRuns(std::span<const DrawPass> passes) {
@@ -366,22 +404,47 @@ std::vector<uint32_t> Painter::ReadSheet(SDL_Texture* sheet) {
   return pixels;
 }
 
-void Painter::Compare(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh) {
+bool Painter::Compare(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh, uint32_t compared) {
   SDL_Rect unlike{width, height, 0, 0};
   int count = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-      if (painted[at] == afresh[at]) continue;
+      if (((painted[at] ^ afresh[at]) & compared) == 0) continue;
       ++count;
       const SDL_Rect pixel{x, y, 1, 1};
       SDL_UnionRect(count == 1 ? &pixel : &unlike, &pixel, &unlike);
     }
   }
-  if (count == 0) return;
+  if (count == 0) return true;
   ReportFault(fmt::format(
       "drawing: {} pixels of the frame painted where it changed differ from it painted afresh, within {}x{} at {},{}",
       count, unlike.w, unlike.h, unlike.x, unlike.y));
+  SaveDiffering(painted, afresh);
+  return false;
+}
+
+// Beside the log where that is a file, and otherwise with the system's temporary files. A fault that stays would fill
+// the disk, so only the first few are saved.
+void Painter::SaveDiffering(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh) {
+  constexpr int kSaved = 3;
+  if (++failed_checks > kSaved) return;
+  std::error_code error;
+  const std::filesystem::path log = std::filesystem::read_symlink("/proc/self/fd/2", error);
+  const std::filesystem::path folder = !error && std::filesystem::is_regular_file(log, error)
+                                           ? log.parent_path()
+                                           : std::filesystem::temp_directory_path(error);
+  const std::string stem = (folder / fmt::format("kobalune-{}-check-{}", getpid(), failed_checks)).string();
+  bool saved = true;
+  for (const auto& [pixels, name] : {std::pair(&painted, "painted"), std::pair(&afresh, "afresh")}) {
+    Image image(width, height);
+    std::ranges::transform(*pixels, image.Pixels().begin(), [](uint32_t pixel) { return pixel | 0xFF000000U; });
+    cairo_surface_mark_dirty(image.Surface());
+    saved = image.SavePng(fmt::format("{}-{}.png", stem, name)) && saved;
+  }
+  if (saved) {
+    Log::Warning(fmt::format("drawing: the frames that differ are saved as {}-painted.png and -afresh.png", stem));
+  }
 }
 
 void Painter::FitToOutput() {

@@ -33,8 +33,9 @@ class Painter {
   // Paints and presents all of the next frame anew, as when the window's pixels are lost, and with them those of the
   // sheets that it keeps.
   void RepaintAll();
-  // Every `frames`th frame that fills the whole output is also painted afresh and compared with the one painted in
-  // part, pixel by pixel; a difference is a fault. With 0, none is.
+  // Every `frames`th frame that fills the whole output is also painted afresh and compared, pixel by pixel, with what
+  // the window shows of the frame painted in part, or where the window is not read, with its sheet. A difference is a
+  // fault, and the first few save both pictures beside the log. With 0, none is.
   void CheckRepaints(int frames) { check_every = frames; }
 
   PictureCache& Pictures() { return pictures; }
@@ -93,11 +94,18 @@ class Painter {
   SDL_Rect Whole() const { return {0, 0, width, height}; }
   std::optional<SDL_Rect> ClipOfOutput() const;
   void RepaintAfresh(std::span<const DrawPass> passes, SDL_Texture* sheet, const SDL_Rect& whole);
+  // Paints the frame without ending it, so that its pictures stay until it is shown.
+  bool PaintFrame(Haste haste);
+  void EndFrame();
   void PaintOnSheet(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked);
-  void PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts, bool checked);
+  void PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts);
   void CopyToOutput(SDL_Texture* sheet);
+  void TakeWindowSize();
   void ShowInWindow();
-  void Compare(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh);
+  void CheckWindow();
+  // Says whether the pictures are alike in the bytes of `compared`; reports a fault if not.
+  bool Compare(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh, uint32_t compared);
+  void SaveDiffering(const std::vector<uint32_t>& painted, const std::vector<uint32_t>& afresh);
   // The sheet's pixels, or the output's for none.
   std::vector<uint32_t> ReadSheet(SDL_Texture* sheet);
 
@@ -150,6 +158,9 @@ class Painter {
   SdlPtr<SDL_Texture> proof;
   int check_every = 0;
   int whole_frames = 0;
+  // Whether the window is to be checked once the frame is shown, and how many checks have failed.
+  bool window_checked = false;
+  int failed_checks = 0;
 };
 
 }  // namespace kobalune

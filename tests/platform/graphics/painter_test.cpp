@@ -249,6 +249,41 @@ TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {
   EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), first.Pixels()));
 }
 
+// When the atlas drops a page that a frame shows, a new picture of the same size may take the same place on a new
+// page, whose texture often lies where the old one did: its quads are then those of the old picture in all but the
+// picture's stamp. Texts alike in size fill the four pages that the atlas keeps for them, and one more opens a fifth,
+// which holds far more than it shows: so each frame drops it, and the next puts the text on a new page. The text then
+// changes to another of the same size and ink, its middle digits swapped.
+TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
+  Object::Create("Camera")->Add<Camera>();
+  const HiddenWindow window({375, 667});
+  Painter painter(window.Renderer());
+  painter.CheckRepaints(1);
+  const auto add_text = [](int number) {
+    const Ref<TextRenderer> text = Object::Create(std::to_string(number))->Add<TextRenderer>();
+    text->style.size = 12;
+    text->color = Named("ink");
+    text->text = std::to_string(number);
+    return text;
+  };
+  constexpr size_t kPageBytes = 4 * 512 * 512;
+  int number = 1000;
+  while (painter.Pictures().HeldBytes() <= kPageBytes) {
+    add_text(number++);
+    painter.Paint(Haste::Still);
+  }
+  const int on_a_page = number - 1 - 1000;
+  while (number < 1000 + 4 * on_a_page) add_text(number++);
+  const Ref<TextRenderer> alone = add_text(1230);
+  alone->Owner()->position = {0, 1};
+  for (int change = 0; change < 10; ++change) {
+    painter.Paint(Haste::Still);
+    ASSERT_EQ(painter.Pictures().HeldBytes(), 4 * kPageBytes);
+    std::swap(alone->text[1], alone->text[2]);
+  }
+  EXPECT_EQ(FaultCount(), 0);
+}
+
 // A live frame does not wait for a drawing that it has not seen before: it leaves it out until the raster threads have
 // made it. A still waits.
 TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {

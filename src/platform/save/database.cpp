@@ -70,7 +70,7 @@ Database::Database(const fs::path& file) : connection(nullptr, &sqlite3_close) {
 int Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const char* message = sqlite3_errmsg(connection.get());
-  // SQLite calls a disk that is full when it grows the shared memory beside the log a plain I/O error.
+  // A disk that fills up while SQLite grows the shared memory beside its log comes back as a plain I/O error.
   if (result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && sqlite3_system_errno(connection.get()) == ENOSPC)) {
     throw DiskFull();
   }

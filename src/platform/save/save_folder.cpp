@@ -163,12 +163,12 @@ void SaveFolder::Recover() {
   if (fs::exists(Suffixed(file, "-wal"))) fs::rename(Suffixed(file, "-wal"), Suffixed(aside, "-wal"));
   fs::remove(Suffixed(file, "-shm"));
 
-  const std::optional<StoredValues> copy =
+  const std::optional<StoredValues> start_from =
       read_whole.empty() ? ReadIfSound(folder / kCopyName) : std::optional(read_whole);
-  Database::WriteNew(file, copy.value_or(StoredValues()));
+  Database::WriteNew(file, start_from.value_or(StoredValues()));
   Open();
   const char* goes_on = !read_whole.empty() ? "All that it held could be read, and the game goes on with it."
-                        : copy              ? "The game goes on from its last good start."
+                        : start_from        ? "The game goes on from its last good start."
                                             : "There is no earlier copy, so a new game begins.";
   Tell(fmt::format("The save was damaged and has been set aside as {}. {}", aside.string(), goes_on));
 }

@@ -1,12 +1,16 @@
 #include "game/services/review.h"
 #include "support/addresses.h"
+#include "support/small_disk.h"
 #include "support/staff.h"
 
 namespace kobalune {
 namespace {
 
 using Sharing = Playthrough;
+using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::Pair;
 
 constexpr const char* kStores =
@@ -34,6 +38,37 @@ TEST_F(Sharing, TheCameraWritesAPictureAndSharesItInThePlayersLanguage) {
     player.TapButton("ButtonCamera");
     player.Wait(0.5);
     EXPECT_EQ(player.host.shares.size(), shares_before + 1);
+  });
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+TEST_F(Sharing, APictureThatTheDiskHasNoRoomForLeavesTheLastOneWholeAndThePlayerIsTold) {
+  const SmallDisk disk(folder.path / "disk", 8 << 20);
+  if (!disk.failure.empty()) GTEST_SKIP() << disk.failure;
+  options.data_dir = disk.path;
+  options.settings = TutorialDoneSave();
+  options.size = {300, 534};
+  const std::filesystem::path picture = disk.path / "screenshot.png";
+  Play([&](Player& player) {
+    ASSERT_TRUE(WaitForWagon(player));
+    player.TapButton("ButtonCamera");
+    player.Wait(0.5);
+    const std::string last = Contents(picture);
+    disk.Fill();
+    player.TapButton("ButtonCamera");
+    player.Wait(0.5);
+    disk.Free();
+    EXPECT_THAT(player.host.messages,
+                ElementsAre(fmt::format("The picture of the screen could not be saved as {}: the disk is full.",
+                                        picture.string())));
+    EXPECT_THAT(player.host.shares, ElementsAre(Pair(_, picture.string()), Pair(_, "")));
+    EXPECT_EQ(Contents(picture), last);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, Not(Contains(testing::StartsWith("screenshot.png."))));
   });
 }
 

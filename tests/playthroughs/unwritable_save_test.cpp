@@ -24,7 +24,7 @@ class UnwritableSave : public Playthrough {
   }
 };
 
-TEST_F(UnwritableSave, GivesWayToTheLastGoodStartAndKeepsWhatIsPlayedNext) {
+TEST_F(UnwritableSave, IsSetAsideAndKeepsWhatIsPlayedNext) {
   for (int start = 0; start < 2; ++start) Play([](Player& player) { ASSERT_TRUE(WaitForWagon(player)); });
   Alter("CREATE TRIGGER refused BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END");
   Play([](Player& player) {

@@ -9,6 +9,7 @@
 #include "platform/graphics/typesetter.h"
 #include "platform/save/save_folder.h"
 #include "platform/system/machine.h"
+#include "platform/system/screen_picture.h"
 
 namespace kobalune {
 namespace {
@@ -42,7 +43,9 @@ std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::Sec
 Image SimulatedHost::Capture() { return screen->Capture(); }
 void SimulatedHost::ShowFrame(bool whole) { screen->Show(whole); }
 
-bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
+bool SimulatedHost::CaptureScreen(const std::string& file) {
+  return SaveScreenPicture(Capture(), file, [this](const std::string& message) { messages.push_back(message); });
+}
 
 Simulation::Simulation(const SimulationOptions& options)
     : save(options.data_dir.empty() ? nullptr : std::make_unique<SaveFolder>(options.data_dir)),

@@ -59,6 +59,8 @@ class SimulatedHost final : public Host {
   std::vector<std::string> opened_addresses;
   // Each a message and a picture's file.
   std::vector<std::pair<std::string, std::string>> shares;
+  // What a window would have shown the player in a box of its own.
+  std::vector<std::string> messages;
 
  private:
   std::string locale;

@@ -65,6 +65,11 @@ constexpr int SaturatedSum(int a, int b) {
   return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+// The sum, or `cap` when it would be more. It never wraps round, whatever the numbers.
+constexpr int AddUpTo(int total, int amount, int cap = std::numeric_limits<int>::max()) {
+  return std::min(SaturatedSum(total, amount), cap);
+}
+
 // An axis-aligned rectangle.
 struct Box {
   Vec2 min;

@@ -31,7 +31,7 @@ class Host {
   virtual std::string DataFolder() const = 0;
   // Sends the game to the background.
   virtual void Minimize() = 0;
-  // Writes a PNG of the screen and tells whether that worked.
+  // Writes a PNG of the screen, whole or not at all, and tells whether that worked. The player hears of a failure.
   virtual bool CaptureScreen(const std::string& file) = 0;
   // Callers go through `OpenAddress`, which lets only web addresses pass.
   virtual void OpenInBrowser(const std::string& address) = 0;

@@ -23,11 +23,6 @@ class Furniture;
 template <class T>
 class Ref;
 
-// The sum, or `cap` when it would be more. A counter read from any save adds up without overflowing.
-inline int AddUpTo(int total, int amount, int cap = std::numeric_limits<int>::max()) {
-  return static_cast<int>(std::min<int64_t>(int64_t{total} + amount, cap));
-}
-
 // The player's whole progress. Read its fields freely, but change the saved ones through the setters: each writes its
 // key at once. Nothing reaches the disk before `Save`, which callers make once their action is complete.
 class Data {

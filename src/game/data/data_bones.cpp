@@ -20,7 +20,7 @@ void Data::LoadBones() {
 
 void Data::IncreaseBone(int value) {
   const int room = std::max(BONE_MAX - buy_bone, 0);
-  Stored(BONE).Put(bone, std::min(bone + value, room));
+  Stored(BONE).Add(bone, value, room);
   SetTotalBone(value);
 }
 
@@ -29,17 +29,17 @@ void Data::DecreaseBone(int value) {
   Stored(BONE).Put(bone, std::max(bone - value, 0));
   if (shortfall <= 0) return;
   SetBuyBone(buy_bone - shortfall);
-  Stored(PENDING_BONE).Put(pending_bone, pending_bone + shortfall);
+  Stored(PENDING_BONE).Add(pending_bone, shortfall);
 }
 
 void Data::SetBuyBone(int balance) { Stored(BUY_BONE).Put(buy_bone, balance); }
 void Data::ClearPendingBone() { Stored(PENDING_BONE).Put(pending_bone, 0); }
-void Data::SetTotalBone(int gained) { Stored(TOTAL_BONE).Put(total_bone, SaturatedSum(total_bone, gained)); }
+void Data::SetTotalBone(int gained) { Stored(TOTAL_BONE).Add(total_bone, gained); }
 int Data::GetSumBone() const { return SaturatedSum(bone, buy_bone); }
 
-void Data::SetOnsenBone() { Stored(ONSEN_BONE).Put(onsen_bone, onsen_bone + 1); }
+void Data::SetOnsenBone() { Stored(ONSEN_BONE).Add(onsen_bone, 1); }
 void Data::SetOnsenUnlock() { Stored(OPEN_ONSEN).Put(onsen_release, YES); }
-void Data::SetSkyTerraceBone() { Stored(SKY_TERRACE_BONE).Put(sky_terrace_bone, sky_terrace_bone + 1); }
+void Data::SetSkyTerraceBone() { Stored(SKY_TERRACE_BONE).Add(sky_terrace_bone, 1); }
 void Data::SetSkyTerraceUnlock() { Stored(OPEN_SKY_TERRACE).Put(sky_terrace_release, YES); }
 
 }  // namespace kobalune

@@ -13,7 +13,7 @@ void Data::LoadPuzzleData() {
 }
 
 void Data::SetPuzzleReady(int flag) { Stored(PUZZLE_READY).Put(puzzle_data.ready_flag, flag); }
-void Data::SetPuzzlePlayCount() { Stored(PUZZLE_PLAY_COUNT).Put(puzzle_data.play_count, puzzle_data.play_count + 1); }
+void Data::SetPuzzlePlayCount() { Stored(PUZZLE_PLAY_COUNT).Add(puzzle_data.play_count, 1); }
 
 void Data::WaitStartTime() {
   puzzle_data.time = Clock::Now();
@@ -25,7 +25,7 @@ void Data::LoadDigData() {
   dig_data.play_count = Stored(DIG_PLAY_COUNT).Int(0);
 }
 
-void Data::SetDigPlayCount() { Stored(DIG_PLAY_COUNT).Put(dig_data.play_count, dig_data.play_count + 1); }
+void Data::SetDigPlayCount() { Stored(DIG_PLAY_COUNT).Add(dig_data.play_count, 1); }
 
 void Data::SetDigTime(bool skip) {
   constexpr int kGamesWithoutWait = 2;

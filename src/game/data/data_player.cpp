@@ -60,15 +60,13 @@ void Data::LoadPlayer() {
 
 void Data::SetCoinCount(int balance) { Stored(COIN).Put(coin, std::min(balance, coin_max)); }
 void Data::AddCoins(int change) { SetCoinCount(AddUpTo(coin, change, coin_max)); }
-void Data::SetTotalCoin(int earned) { Stored(TOTAL_COIN).Put(total_coin, AddUpTo(total_coin, earned, TOTAL_MAX)); }
-void Data::SetTotalCustomer(int served) {
-  Stored(TOTAL_CUSTOMER).Put(total_customer, AddUpTo(total_customer, served, TOTAL_MAX));
-}
+void Data::SetTotalCoin(int earned) { Stored(TOTAL_COIN).Add(total_coin, earned, TOTAL_MAX); }
+void Data::SetTotalCustomer(int served) { Stored(TOTAL_CUSTOMER).Add(total_customer, served, TOTAL_MAX); }
 
 void Data::SetMainPlace(Place place) { Stored(MAIN_PLACE).Put(main_place, place); }
 void Data::SetMainArea(int area) { Stored(MAIN_AREA).Put(main_area, area); }
 void Data::SetRunningTime(int time) { Stored(RUNNING_TIME).Put(running_time, time); }
-void Data::CountRunningSecond() { SetRunningTime(AddUpTo(running_time, 1)); }
+void Data::CountRunningSecond() { Stored(RUNNING_TIME).Add(running_time, 1); }
 void Data::SetLang(Language language) { Stored(LANG).Put(lang, language); }
 void Data::SetBgmVolume(float volume) { Stored(BGM).Put(bgm_volume, volume); }
 void Data::SetSeVolume(float volume) { Stored(SE).Put(se_volume, volume); }

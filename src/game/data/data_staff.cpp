@@ -117,7 +117,7 @@ bool Data::IsWorkerLevelUp(int id) {
 }
 
 void Data::SetDogExp(int id, int exp) {
-  Stored(WORKER_EXP, id).Put(worker[id].exp, std::min(worker[id].exp + exp, CharacterData::EXP_MAX));
+  Stored(WORKER_EXP, id).Add(worker[id].exp, exp, CharacterData::EXP_MAX);
   UpdateLevel(id);
 }
 
@@ -157,7 +157,7 @@ void Data::AddCharacterStatus(int id, WorkerStatus need, int amount) {
 }
 
 void Data::AddCharacterMotivation(int id, int amount) {
-  Stored(WORKER_MOTIVATION, id).Put(worker[id].motivation, worker[id].motivation + amount);
+  Stored(WORKER_MOTIVATION, id).Add(worker[id].motivation, amount, CharacterData::MOTIVATION_MAX);
 }
 
 void Data::SetState(int id, StaffState state) {

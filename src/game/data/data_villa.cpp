@@ -37,9 +37,7 @@ void Data::SetVillaUnlockStage() {
   Stored(VILLA_UNLOCK_SPACE).Put(villa_data.unlock_space, std::min(next, VillaData::Space_pool));
 }
 
-void Data::SetVillaStockBone(int stage) {
-  Stored(VILLA_UNLOCK_BONE, stage).Put(villa_data.unlock_bone[stage], villa_data.unlock_bone[stage] + 1);
-}
+void Data::SetVillaStockBone(int stage) { Stored(VILLA_UNLOCK_BONE, stage).Add(villa_data.unlock_bone[stage], 1); }
 
 void Data::AddVillaVisitList(int id) {
   villa_data.visit_list.push_back(id);

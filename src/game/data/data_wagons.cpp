@@ -102,7 +102,9 @@ void Data::SetStockSales(int area, int coins) {
   Stored(WAGON_STOCK_SALES, area).Put(store_data[area].stock_sales, coins);
 }
 
-void Data::AddStockSales(int area, int coins) { SetStockSales(area, AddUpTo(store_data[area].stock_sales, coins)); }
+void Data::AddStockSales(int area, int coins) {
+  Stored(WAGON_STOCK_SALES, area).Add(store_data[area].stock_sales, coins);
+}
 
 void Data::SetWagonColor(const List<Color>& colors) {
   for (const WagonColorParts part : EnumValues<WagonColorParts>()) {

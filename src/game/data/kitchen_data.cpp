@@ -46,7 +46,7 @@ int DrinkData::BoneMax() const { return type == DrinkType::Cola ? kFirstDrinkBon
 
 bool DrinkData::AddBone(int add_count) {
   if (IsUnlock()) return false;
-  Stored(DRINK_BONE_COUNT, area, id).Put(bone_count, bone_count + add_count);
+  Stored(DRINK_BONE_COUNT, area, id).Add(bone_count, add_count);
   return IsUnlock();
 }
 

@@ -116,6 +116,11 @@ void Stock<Type>::SetPurchaseCount(int count) {
 }
 
 template <class Type>
+void Stock<Type>::AddPurchaseCount() {
+  Stored(Rules<Type>::kPurchases).Add(purchase_count, 1);
+}
+
+template <class Type>
 int Stock<Type>::GetComplete(Type type) const {
   const List<int>& counts = units[type].counts;
   return counts.Count() - static_cast<int>(std::count(counts.begin(), counts.end(), -1));

@@ -47,7 +47,7 @@ class Stock {
   // Takes pieces out, as far as there are any.
   void DelStock(Type type, int id, int count = 1);
   void SetPurchaseCount(int count);
-  void AddPurchaseCount() { SetPurchaseCount(purchase_count + 1); }
+  void AddPurchaseCount();
   // How many items of a kind were ever acquired.
   int GetComplete(Type type) const;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/core/vec.h"
 #include "game/characters/clothes_set.h"
 #include "game/data/save_key.h"
 
@@ -52,6 +53,11 @@ class Stored {
   void Put(T& field, std::type_identity_t<T> value) const {
     field = value;
     Write(field);
+  }
+
+  // Adds to a count, which stops at `most` rather than wrapping round: a save may hold any number.
+  void Add(int& count, int amount, int most = std::numeric_limits<int>::max()) const {
+    Put(count, AddUpTo(count, amount, most));
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/system/platform.h"
 #include "platform/desktop/window.h"
 #include "platform/system/machine.h"
+#include "platform/system/screen_picture.h"
 
 namespace kobalune {
 
@@ -17,7 +18,11 @@ class DesktopHost final : public Host {
   std::string Locale() const override { return Machine::Locale(); }
   std::string DataFolder() const override { return folder; }
   void Minimize() override { window.Minimize(); }
-  bool CaptureScreen(const std::string& file) override { return window.Capture().SavePng(file); }
+  // A picture that cannot be saved is told of as a save that fails is.
+  bool CaptureScreen(const std::string& file) override {
+    return SaveScreenPicture(window.Capture(), file,
+                             [this](const std::string& message) { window.ShowMessage(message); });
+  }
   void OpenInBrowser(const std::string& address) override { SDL_OpenURL(address.c_str()); }
   std::string SecureRandomBytes(size_t count) override { return Machine::SecureRandomBytes(count); }
 

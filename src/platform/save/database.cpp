@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace kobalune {
 namespace {
 
@@ -40,14 +42,20 @@ int Bind(sqlite3_stmt* statement, int place, const StoredValue& value) {
 void Database::WriteNew(const fs::path& file, const StoredValues& values) {
   const fs::path draft = fs::path(file) += ".new";
   fs::remove(draft);
-  {
-    Database database(draft);
-    database.Run("PRAGMA journal_mode = MEMORY; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
-    std::set<std::string> keys;
-    for (const auto& entry : values) keys.insert(entry.first);
-    database.Commit(values, keys);
+  try {
+    {
+      Database database(draft);
+      database.Run("PRAGMA journal_mode = MEMORY; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
+      std::set<std::string> keys;
+      for (const auto& entry : values) keys.insert(entry.first);
+      database.Commit(values, keys);
+    }
+    fs::rename(draft, file);
+  } catch (const std::runtime_error&) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
   }
-  fs::rename(draft, file);
 }
 
 Database::Database(const fs::path& file) : connection(nullptr, &sqlite3_close) {
@@ -62,6 +70,10 @@ Database::Database(const fs::path& file) : connection(nullptr, &sqlite3_close) {
 int Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const char* message = sqlite3_errmsg(connection.get());
+  // A disk that fills up while SQLite grows the shared memory beside its log comes back as a plain I/O error.
+  if (result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && sqlite3_system_errno(connection.get()) == ENOSPC)) {
+    throw DiskFull();
+  }
   // The statements never change, so a plain error, a broken constraint or a wrong type can only come from a table
   // that is missing or not made as this game makes it.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CONSTRAINT ||
@@ -87,7 +99,7 @@ StoredValues Database::ReadAll() {
   StoredValues values;
   const Statement rows = Prepare("SELECT key, value FROM settings");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    if (auto value = ValueOf(rows.get(), 1)) values.emplace(TextOf(rows.get(), 0), std::move(*value));
+    if (auto value = ValueOf(rows.get(), 1)) values.insert_or_assign(TextOf(rows.get(), 0), std::move(*value));
   }
   return values;
 }

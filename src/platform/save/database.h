@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/system/store.h"
+#include "platform/system/whole_file.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,15 +24,21 @@ class DamagedSave : public SaveError {
   using SaveError::SaveError;
 };
 
+// The disk has no room for what is written.
+class DiskFull : public SaveError {
+ public:
+  DiskFull() : SaveError(PlainReason(std::make_error_code(std::errc::no_space_on_device))) {}
+};
+
 // One SQLite file with the table of settings. Every failure is thrown.
 class Database {
  public:
-  // Writes a new file that holds `values`. It appears under its name whole or not at all.
+  // Writes a new file that holds `values`. It appears under its name whole or not at all, and nothing else is left.
   static void WriteNew(const std::filesystem::path& file, const StoredValues& values);
 
   explicit Database(const std::filesystem::path& file);
 
-  // Checks the whole file, and changes nothing in it.
+  // Checks the whole file, and changes nothing in it. Of a key held twice, the last row counts.
   StoredValues ReadAll();
   // From here on, commits go through a write-ahead log.
   void PrepareForWriting();

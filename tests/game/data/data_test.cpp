@@ -1,5 +1,7 @@
 #include "game/data/data.h"
 
+#include <functional>
+
 #include "game/data/furniture_data.h"
 #include "game/data/price.h"
 #include "support/world_test.h"
@@ -35,13 +37,57 @@ TEST_F(DataTest, CountersStopAtTheirCaps) {
 
 TEST_F(DataTest, CountersOfASaveAtTheLargestNumberGoOnWithoutOverflowing) {
   constexpr int kLargest = std::numeric_limits<int>::max();
-  for (const char* key : {"COIN", "RUNNING_TIME", "WAGON_STOCK_SALES_0"}) store.SetInt(key, kLargest);
+  struct Counter {
+    const char* key;
+    std::function<void(Data&)> add;
+    std::function<int(const Data&)> read;
+    int after = kLargest;
+  };
+  const Counter counters[] = {
+      {"COIN", [](Data& d) { d.AddCoins(100); }, [](const Data& d) { return d.coin; }},
+      {"RUNNING_TIME", [](Data& d) { d.CountRunningSecond(); }, [](const Data& d) { return d.running_time; }},
+      {"WAGON_STOCK_SALES_0", [](Data& d) { d.AddStockSales(0, 100); },
+       [](const Data& d) { return d.store_data[0].stock_sales; }},
+      {"TOTAL_COIN", [](Data& d) { d.SetTotalCoin(5); }, [](const Data& d) { return d.total_coin; }, Data::TOTAL_MAX},
+      {"TOTAL_CUSTOMER", [](Data& d) { d.SetTotalCustomer(1); }, [](const Data& d) { return d.total_customer; },
+       Data::TOTAL_MAX},
+      {"BONE", [](Data& d) { d.IncreaseBone(1); }, [](const Data& d) { return d.bone; }, Data::BONE_MAX},
+      {"TOTAL_BONE", [](Data& d) { d.IncreaseBone(1); }, [](const Data& d) { return d.total_bone; }},
+      {"PENDING_BONE", [](Data& d) { d.DecreaseBone(1); }, [](const Data& d) { return d.pending_bone; }},
+      {"ONSEN_BONE", [](Data& d) { d.SetOnsenBone(); }, [](const Data& d) { return d.onsen_bone; }},
+      {"SKY_TERRACE_BONE", [](Data& d) { d.SetSkyTerraceBone(); }, [](const Data& d) { return d.sky_terrace_bone; }},
+      {"VILLA_UNLOCK_BONE_0", [](Data& d) { d.SetVillaStockBone(0); },
+       [](const Data& d) { return d.villa_data.unlock_bone[0]; }},
+      {"DRINK_BONE_COUNT_0_0", [](Data& d) { d.store_data[0].drink[0].AddBone(1); },
+       [](const Data& d) { return d.store_data[0].drink[0].bone_count; }},
+      {"FURNITURE_PURCHASE_COUNT", [](Data& d) { d.furniture_stock.AddPurchaseCount(); },
+       [](const Data& d) { return d.furniture_stock.purchase_count; }},
+      {"CLOTHES_PURCHASE_COUNT", [](Data& d) { d.clothes_stock.AddPurchaseCount(); },
+       [](const Data& d) { return d.clothes_stock.purchase_count; }},
+      {"PUZZLE_PLAY_COUNT",
+       [](Data& d) {
+         d.LoadPuzzleData();
+         d.SetPuzzlePlayCount();
+       },
+       [](const Data& d) { return d.puzzle_data.play_count; }},
+      {"DIG_PLAY_COUNT", [](Data& d) { d.SetDigPlayCount(); }, [](const Data& d) { return d.dig_data.play_count; }},
+      {"WORKER_EXP_0", [](Data& d) { d.SetDogExp(0, 1); }, [](const Data& d) { return d.worker[0].exp; },
+       CharacterData::EXP_MAX},
+      {"WORKER_MOTIVATION_0", [](Data& d) { d.AddCharacterMotivation(0, 1); },
+       [](const Data& d) { return d.worker[0].motivation; }, CharacterData::MOTIVATION_MAX},
+  };
+  for (const Counter& counter : counters) {
+    SCOPED_TRACE(counter.key);
+    store.DeleteAll();
+    store.SetInt("WORKER_LEVEL_0", CharacterData::LEVEL_MAX);
+    store.SetInt(counter.key, kLargest);
+    data.LoadData();
+    counter.add(data);
+    EXPECT_EQ(counter.read(data), counter.after);
+    EXPECT_EQ(store.FindInt(counter.key), counter.after);
+  }
+  store.SetInt("COIN", kLargest);
   data.LoadData();
-  data.AddCoins(100);
-  data.CountRunningSecond();
-  data.AddStockSales(0, 100);
-  EXPECT_EQ(std::tuple(data.coin, data.running_time, data.store_data[0].stock_sales),
-            std::tuple(kLargest, kLargest, kLargest));
   data.AddCoins(-kLargest);
   EXPECT_EQ(data.coin, 0);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/system/random.h"
 #include "play/own_process.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 namespace kobalune {
@@ -26,7 +27,7 @@ class Save : public testing::Test {
   // Opens the save as a starting game does.
   template <class Work>
   void Start(Work work) {
-    SaveFolder file(folder.path, [this](const std::string& message) { told += message; });
+    SaveFolder file(save_in, [this](const std::string& message) { told += message; });
     Store store(file);
     work(store);
   }
@@ -37,12 +38,15 @@ class Save : public testing::Test {
   }
 
   // The round that all keys hold; -1 for an empty save.
+  static int RoundIn(const Store& store) {
+    const int round = store.FindInt("KEY_0").value_or(-1);
+    for (int key = 1; key < kKeys; ++key) EXPECT_EQ(store.FindInt("KEY_" + std::to_string(key)).value_or(-1), round);
+    return round;
+  }
+
   int StoredRound() {
     int round = -1;
-    Start([&round](Store& store) {
-      round = store.FindInt("KEY_0").value_or(-1);
-      for (int key = 1; key < kKeys; ++key) ASSERT_EQ(store.FindInt("KEY_" + std::to_string(key)).value_or(-1), round);
-    });
+    Start([&round](Store& store) { round = RoundIn(store); });
     return round;
   }
 
@@ -51,8 +55,20 @@ class Save : public testing::Test {
   }
 
   TempFolder folder;
+  std::filesystem::path save_in = folder.path;
   std::string told;
 };
+
+// Each file and link under `folder`, with its size or where it leads.
+std::map<std::string, std::string> Listing(const fs::path& folder) {
+  std::map<std::string, std::string> listing;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    listing[entry.path().string()] = entry.is_symlink()        ? fs::read_symlink(entry).string()
+                                     : entry.is_regular_file() ? std::to_string(entry.file_size())
+                                                               : "folder";
+  }
+  return listing;
+}
 
 TEST_F(Save, KeepsEachKindOfValueAndOnlyWhatWasFlushed) {
   Start([](Store& store) {
@@ -98,13 +114,19 @@ TEST_F(Save, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
   EXPECT_THAT(told, HasSubstr("a new game begins"));
 }
 
-// Puts settings of another make in place of the file's own.
-void Remake(const fs::path& file, const std::string& sql) {
+void Execute(const fs::path& file, const std::string& sql) {
   sqlite3* database = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-  const std::string all = "DROP TABLE settings;" + sql;
-  EXPECT_EQ(sqlite3_exec(database, all.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
   sqlite3_close(database);
+}
+
+// Puts settings of another make in place of the file's own.
+void Remake(const fs::path& file, const std::string& sql) { Execute(file, "DROP TABLE settings;" + sql); }
+
+// The same, with the old rows in a table `old` for `sql` to take.
+void RemakeWithRows(const fs::path& file, const std::string& sql) {
+  Execute(file, "ALTER TABLE settings RENAME TO old;" + sql + ";DROP TABLE old");
 }
 
 TEST_F(Save, AFileThatReadsButRefusesWritesIsSetAsideAtTheStart) {
@@ -131,6 +153,73 @@ TEST_F(Save, AFileThatReadsButRefusesWritesIsSetAsideAtTheStart) {
     EXPECT_TRUE(fs::exists(folder.path / ("save.damaged-" + std::to_string(++number) + ".db")));
     EXPECT_EQ(StoredRound(), 2);
   }
+}
+
+TEST_F(Save, AFileThatReadsWholeButRefusesWritesGoesOnWithAllItHeld) {
+  const char* makes[] = {
+      "CREATE TABLE settings(key TEXT, value);"
+      "INSERT INTO settings SELECT key, -1 FROM old; INSERT INTO settings SELECT key, value FROM old",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings SELECT * FROM old;"
+      "CREATE TRIGGER refused BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END",
+      "CREATE TABLE held(key TEXT PRIMARY KEY, value); INSERT INTO held SELECT * FROM old;"
+      "CREATE VIEW settings AS SELECT * FROM held",
+  };
+  Start([](Store& store) { FlushRound(store, 1); });
+  // Each start keeps a copy of the round before, which must not take the place of the one that was read.
+  int round = 1;
+  int number = 0;
+  for (const char* make : makes) {
+    SCOPED_TRACE(make);
+    RemakeWithRows(folder.path / "save.db", make);
+    told.clear();
+    Start([&round](Store& store) {
+      EXPECT_EQ(RoundIn(store), round);
+      EXPECT_TRUE(FlushRound(store, ++round));
+    });
+    EXPECT_THAT(told, HasSubstr("set aside as"));
+    EXPECT_THAT(told, HasSubstr("All that it held could be read"));
+    EXPECT_TRUE(fs::exists(folder.path / ("save.damaged-" + std::to_string(++number) + ".db")));
+  }
+  EXPECT_EQ(StoredRound(), round);
+}
+
+TEST_F(Save, ALinkToWhereNothingIsOrAFolderInPlaceOfTheSaveIsRefusedAndLeftAsItIs) {
+  const fs::path unmounted = folder.path / "unmounted" / "kobalune";
+  fs::create_symlink(unmounted, folder.path / "linked_folder");
+  fs::create_directories(folder.path / "linked_file");
+  fs::create_symlink(unmounted / "save.db", folder.path / "linked_file" / "save.db");
+  fs::create_directories(folder.path / "folder_in_place" / "save.db");
+  const std::pair<const char*, const char*> refusals[] = {
+      {"linked_folder", "linked_folder: it is a link to"},
+      {"linked_file", "save.db is a link to"},
+      {"folder_in_place", "save.db is a folder, not a file"},
+  };
+  for (const auto& [name, message] : refusals) {
+    SCOPED_TRACE(name);
+    const auto before = Listing(folder.path);
+    const fs::path save_folder = folder.path / name;
+    EXPECT_THAT([&] { SaveFolder{save_folder}; }, testing::ThrowsMessage<SaveError>(HasSubstr(message)));
+    EXPECT_EQ(Listing(folder.path), before);
+  }
+  EXPECT_THAT([&] { SaveFolder{folder.path / "linked_file"}; },
+              testing::ThrowsMessage<SaveError>(HasSubstr(unmounted.string() + "/save.db, which is not there")));
+}
+
+TEST_F(Save, AStartOnAFullDiskSaysSoAndWhereAndLeavesNothingBehind) {
+  const SmallDisk disk(folder.path / "disk", 256 * 1024);
+  if (!disk.failure.empty()) GTEST_SKIP() << disk.failure;
+  save_in = disk.path;
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "a saved game" : "a new game");
+    if (saved) Start([](Store& store) { FlushRound(store, 1); });
+    disk.Fill();
+    const auto before = Listing(disk.path);
+    EXPECT_THAT([&] { SaveFolder{disk.path}; }, testing::ThrowsMessage<SaveError>(HasSubstr(fmt::format(
+                                                    "in {} cannot be opened: the disk is full", disk.path.string()))));
+    EXPECT_EQ(Listing(disk.path), before);
+    disk.Free();
+  }
+  EXPECT_EQ(StoredRound(), 1);
 }
 
 TEST_F(Save, AFileLockedByAnotherProgramAtTheStartIsKeptAndSavedOnceFree) {

@@ -40,7 +40,7 @@ SimulatedHost::~SimulatedHost() = default;
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::SecureRandomBytes(count); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
-void SimulatedHost::ShowFrame(bool whole) { screen->Show(whole); }
+int SimulatedHost::ShowFrame(bool whole) { return screen->Show(whole); }
 
 bool SimulatedHost::CaptureScreen(const std::string& file) { return Capture().SavePng(file); }
 
@@ -64,7 +64,7 @@ void Simulation::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
     world.Step();
-    if (live) host.ShowFrame(world.frame % kFramesPerWholeFrame == 0);
+    if (live) lost_pictures = host.ShowFrame(world.frame % kFramesPerWholeFrame == 0);
     AfterFrame();
   }
 }

@@ -157,6 +157,8 @@ PictureCache::PictureCache(SDL_Renderer* renderer)
 }
 
 void PictureCache::BeginFrame(float density, Haste frame_haste) {
+  ++frame;
+  lost = 0;
   plain_density = density;
   haste = frame_haste;
   time_spent = {};
@@ -180,6 +182,7 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
   const MaterialLook* effect = item.look->effect == MaterialEffect::Plain ? nullptr : item.look;
   Texts::value_type* text = item.sprite ? nullptr : &EntryOf(*item.text);
   Variants& variants = text != nullptr ? text->second.variants : VariantsOf(item.sprite);
+  long& last_shown = text != nullptr ? text->second.last_shown : sprite_last_shown[item.sprite.Source().number];
 
   const Box wanted = Wanted(item, density, effect, shown);
   const Picture* picture = Nearest(variants, density, effect, wanted);
@@ -199,9 +202,18 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
     ++missed;
     // Another part of scenery stands in while the part on screen is drawn.
     picture = Nearest(variants, density, effect, kAnywhere);
-    if (picture == nullptr) return kNotReady;
+    if (picture == nullptr) {
+      if (last_shown == frame - 1) {
+        ++lost;
+        ++lost_so_far;
+      }
+      return kNotReady;
+    }
   }
-  if (picture->slot.page) (text != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
+  if (picture->slot.page) {
+    (text != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
+    last_shown = frame;
+  }
   return *picture;
 }
 
@@ -264,7 +276,10 @@ void PictureCache::FollowSceneChange() {
 
 PictureCache::Variants& PictureCache::VariantsOf(Sprite sprite) {
   const size_t number = sprite.Source().number;
-  if (number >= sprites.size()) sprites.resize(number + 1);
+  if (number >= sprites.size()) {
+    sprites.resize(number + 1);
+    sprite_last_shown.resize(number + 1);
+  }
   return sprites[number];
 }
 
@@ -438,7 +453,10 @@ void PictureCache::ForgetDropped() {
   const auto dropped = [](const Picture& picture) { return picture.slot.page && !picture.slot.page->texture; };
   for (Variants& variants : sprites) std::erase_if(variants, dropped);
   for (auto& entry : texts) std::erase_if(entry.second.variants, dropped);
-  std::erase_if(texts, [](const auto& entry) { return entry.second.variants.empty() && !entry.second.setting; });
+  // A text that the frame showed is kept a frame longer, so that the next can tell that it lost it.
+  std::erase_if(texts, [&](const auto& entry) {
+    return entry.second.variants.empty() && !entry.second.setting && entry.second.last_shown != frame;
+  });
 }
 
 }  // namespace kobalune

@@ -71,25 +71,34 @@ bool IsWorthCropping(const Picture& picture, const std::optional<Box>& part) {
   return part && Area(picture.part, picture.size) > 2 * Area(part, picture.size);
 }
 
-// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go.
+bool IsOnClosedPage(const Picture& picture) { return picture.slot.page && picture.slot.page->closed; }
+
+// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go; one on a
+// closed page only when no other serves.
 const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const MaterialLook* effect,
                        const Box& wanted) {
-  const auto serves = [&](const Picture& picture) { return picture.effect == effect && Holds(picture, wanted); };
   const Picture* nearest = nullptr;
-  for (const Picture& picture : variants) {
-    if (!serves(picture)) continue;
-    if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
-      nearest = &picture;
+  for (const bool closed_too : {false, true}) {
+    const auto serves = [&](const Picture& picture) {
+      return picture.effect == effect && Holds(picture, wanted) && (closed_too || !IsOnClosedPage(picture));
+    };
+    for (const Picture& picture : variants) {
+      if (!serves(picture)) continue;
+      if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
+        nearest = &picture;
+      }
     }
-  }
-  if (nearest == nullptr || Mismatch(nearest->density, density) > kTolerance) return nearest;
-  for (const Picture& picture : variants) {
-    if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
-        Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
-      nearest = &picture;
+    if (nearest == nullptr) continue;
+    if (Mismatch(nearest->density, density) > kTolerance) return nearest;
+    for (const Picture& picture : variants) {
+      if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
+          Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
+        nearest = &picture;
+      }
     }
+    return nearest;
   }
-  return nearest;
+  return nullptr;
 }
 
 // The part of scenery to draw so that it holds `wanted`: whole cells of screen pixels, so that small moves of the view
@@ -210,8 +219,14 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
       return kNotReady;
     }
   }
+  if (IsOnClosedPage(*picture)) {
+    // It shows until it has been made again on another page.
+    const Picture* made = Request(variants, item.sprite, text, picture->density, effect, wanted);
+    picture = made != nullptr ? made : Nearest(variants, density, effect, wanted);
+    if (picture == nullptr) picture = Nearest(variants, density, effect, kAnywhere);
+  }
   if (picture->slot.page) {
-    (text != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
+    (text != nullptr ? text_atlas : sprite_atlas).Show(picture->slot);
     last_shown = frame;
   }
   return *picture;
@@ -263,7 +278,7 @@ void PictureCache::DrawAhead() {
 void PictureCache::KeepForeseen() {
   for (const Sprite sprite : LastForesight().sprites) {
     for (const Picture& picture : VariantsOf(sprite)) {
-      if (picture.slot.page) sprite_atlas.Use(picture.slot);
+      if (picture.slot.page) sprite_atlas.Keep(picture.slot);
     }
   }
 }
@@ -278,7 +293,7 @@ PictureCache::Variants& PictureCache::VariantsOf(Sprite sprite) {
   const size_t number = sprite.Source().number;
   if (number >= sprites.size()) {
     sprites.resize(number + 1);
-    sprite_last_shown.resize(number + 1);
+    sprite_last_shown.resize(number + 1, kNeverShown);
   }
   return sprites[number];
 }
@@ -390,7 +405,8 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
 // Copying pictures into textures takes time as well, so a frame copies for a while and leaves the rest to the next.
 void PictureCache::TakeDrawn() {
   const Clock::time_point start = Clock::now();
-  const Clock::duration placing = scene_change == SceneChange::None ? kPlacingTime : kSceneChangePlacingTime;
+  const bool pressed = scene_change != SceneChange::None || sprite_atlas.IsClosing() || text_atlas.IsClosing();
+  const Clock::duration placing = pressed ? kSceneChangePlacingTime : kPlacingTime;
   while (Clock::now() - start < placing) {
     if (!arriving) {
       std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
@@ -410,7 +426,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   if (arrival.rows_copied == 0) {
     const std::optional<Box> part = PartOf(job);
     const Picture* nearest = Nearest(VariantsOf(job), job.density, job.effect, part ? *part : kEverywhere);
-    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance &&
+    if (nearest != nullptr && !IsOnClosedPage(*nearest) && Mismatch(nearest->density, job.density) < kTolerance &&
         !IsWorthCropping(*nearest, part)) {
       return Settle(arrival, false);
     }
@@ -425,7 +441,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   if (!arrival.slot.page->texture) return Settle(arrival, false);
   const int rows = std::min(image.Height() - arrival.rows_copied, std::max(1, kBandBytes / (4 * image.Width())));
   AtlasOf(job).Copy(arrival.slot, image, arrival.rows_copied, rows);
-  AtlasOf(job).Use(arrival.slot);
+  AtlasOf(job).Keep(arrival.slot);
   arrival.rows_copied += rows;
   return arrival.rows_copied == image.Height() && Settle(arrival, true);
 }

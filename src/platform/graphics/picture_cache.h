@@ -81,6 +81,7 @@ class PictureCache {
  private:
   using Clock = std::chrono::steady_clock;
   using Variants = std::vector<Picture>;
+  static constexpr long kNeverShown = -1;
 
   // A drawing from the raster threads on its way into the atlas.
   struct Arrival {
@@ -95,7 +96,7 @@ class PictureCache {
     // Whether the raster threads are setting it, which keeps the entry.
     bool setting = false;
     // The frame that last showed it.
-    long last_shown = 0;
+    long last_shown = kNeverShown;
   };
   using Texts = std::unordered_map<size_t, TextEntry>;
 

@@ -41,7 +41,7 @@ SimulatedHost::~SimulatedHost() = default;
 std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::SecureRandomBytes(count); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
-void SimulatedHost::ShowFrame(bool whole) { screen->Show(whole); }
+int SimulatedHost::ShowFrame(bool whole) { return screen->Show(whole); }
 
 bool SimulatedHost::CaptureScreen(const std::string& file) {
   return SaveScreenPicture(Capture(), file, [this](const std::string& message) { messages.push_back(message); });
@@ -67,7 +67,7 @@ void Simulation::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.ticks += Clock::kTicksPerSecond / Time::kFramesPerSecond;
     world.Step();
-    if (live) host.ShowFrame(world.frame % kFramesPerWholeFrame == 0);
+    if (live) lost_pictures = host.ShowFrame(world.frame % kFramesPerWholeFrame == 0);
     AfterFrame();
   }
 }

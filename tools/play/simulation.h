@@ -51,7 +51,8 @@ class SimulatedHost final : public Host {
   std::string SecureRandomBytes(size_t count) override;
 
   Image Capture();
-  void ShowFrame(bool whole);
+  // Tells how many pictures that the frame before showed the frame had to leave out.
+  int ShowFrame(bool whole);
 
   int times_minimized = 0;
   // A test may place the player inside the European Economic Area.
@@ -91,6 +92,9 @@ class Simulation {
   // Writes a PNG of the screen, or throws.
   void Shot(const std::string& file);
 
+  // How many pictures that the live frame before showed the last one had to leave out; none without live frames.
+  int LostPictures() const { return lost_pictures; }
+
  protected:
   // Runs after each frame.
   virtual void AfterFrame() {}
@@ -100,6 +104,7 @@ class Simulation {
 
   std::unique_ptr<SaveFile> save;
   bool live;
+  int lost_pictures = 0;
 
  public:
   // With its side bars, if it has any.

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "platform/graphics/picture_cache.h"
 #include "platform/graphics/quad_batch.h"
 
 namespace kobalune {
@@ -89,14 +90,16 @@ void GameLoop::PlayFrame() {
 }
 
 // Once a second: how many frames were drawn and how much each painted, which is what drawing costs a machine without
-// a graphics card.
+// a graphics card, and how many pictures that a frame showed the next left out.
 void GameLoop::NoteFrame(Steady::time_point now) {
   ++frames_noted;
   const std::chrono::duration<double> since = now - noted_at;
   if (since < 1s) return;
   const double screens = QuadBatch::PaintedScreens();
-  Log::Info(fmt::format("{} frames drawn in {:.3f} s, each painting {:.2f} screens", frames_noted, since.count(),
-                        (screens - std::exchange(screens_noted, screens)) / frames_noted));
+  const long lost = PictureCache::LostSoFar();
+  Log::Info(fmt::format("{} frames drawn in {:.3f} s, each painting {:.2f} screens; {} pictures lost", frames_noted,
+                        since.count(), (screens - std::exchange(screens_noted, screens)) / frames_noted,
+                        lost - std::exchange(lost_noted, lost)));
   frames_noted = 0;
   noted_at = now;
 }

@@ -7,12 +7,14 @@
 namespace kobalune {
 namespace {
 
-// Pages on screen may hold this many times the bytes of the images that the frame shows before the least shown go.
+// Pages may hold this many times the bytes of the images that the frame needs before those that it does not show go,
+// and those that it shows are closed.
 constexpr double kToleratedWaste = 1.5;
 
 }  // namespace
 
 std::optional<SDL_Point> Atlas::Page::Reserve(int image_width, int image_height) {
+  if (closed) return std::nullopt;
   for (Shelf& shelf : shelves) {
     const bool snug = image_height <= shelf.height && 3 * image_height >= 2 * shelf.height;
     if (snug && shelf.filled + image_width <= width) {
@@ -23,6 +25,12 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int image_width, int image_height)
   if (top + image_height > height || image_width > width) return std::nullopt;
   shelves.push_back({top, image_height, image_width});
   return SDL_Point{0, top};
+}
+
+size_t Atlas::Page::FilledBytes() const {
+  size_t bytes = 0;
+  for (const Shelf& shelf : shelves) bytes += Bytes(shelf.filled, shelf.height);
+  return bytes;
 }
 
 Atlas::Slot Atlas::Add(const Image& image) {
@@ -59,27 +67,60 @@ Atlas::Slot Atlas::Reserve(int width, int height) {
   return {pages.emplace_back(std::move(page)), {0, 0, width, height}, NewStamp()};
 }
 
-// Pages go in the order of their last use. Those that the frame showed stay, unless they hold mostly images that it
-// did not: then those that showed the least go first.
+// A frame never loses what it shows. Pages that it did not use go first, in the order of their last use, as far as the
+// budget asks; then, while the pages hold too much more than it needs, those that it used but did not show, the least
+// used first. When those that it showed still hold too much, the pictures of some of them are made again elsewhere,
+// after which they go too.
 bool Atlas::EndFrame() {
   const long current = frame++;
   const size_t needed = std::exchange(used_bytes, 0);
   const size_t before = pages.size();
-  if (HeldBytes() > budget) {
-    std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
-      return std::tie(a->last_used, a->used_bytes) > std::tie(b->last_used, b->used_bytes);
-    });
-    while (HeldBytes() > budget && (pages.back()->last_used < current || IsWasteful(needed))) {
-      pages.back()->texture.reset();
-      pages.pop_back();
-    }
-  }
+  DropUnshown(current, needed);
+  CloseStalest(current, needed);
   for (const std::shared_ptr<Page>& page : pages) page->used_bytes = 0;
   return pages.size() < before;
 }
 
-bool Atlas::IsWasteful(size_t needed) const {
-  return static_cast<double>(HeldBytes()) > kToleratedWaste * static_cast<double>(needed);
+void Atlas::DropUnshown(long current, size_t needed) {
+  std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+    return std::tie(a->last_used, a->used_bytes) > std::tie(b->last_used, b->used_bytes);
+  });
+  for (size_t index = pages.size(); index-- > 0;) {
+    if (!MayDrop(*pages[index], current, needed)) continue;
+    pages[index]->texture.reset();
+    pages.erase(pages.begin() + static_cast<ptrdiff_t>(index));
+  }
+}
+
+// A closed page goes as soon as a frame neither shows nor keeps any of it, whatever the budget.
+bool Atlas::MayDrop(const Page& page, long current, size_t needed) const {
+  if (page.last_shown == current) return false;
+  const bool unused = page.last_used < current;
+  if (page.closed) return unused;
+  return HeldBytes() > budget && (unused || IsWasteful(HeldBytes(), needed));
+}
+
+// Small pictures share pages, which keep, besides what the frame shows, the pictures of earlier scenes and sizes among
+// them. Closing those that hold the most of them makes room for as much as they held, as soon as the pictures that
+// frames show from them have been made again; one that holds less than a quarter of a page of them would cost its
+// pictures' making for too little.
+void Atlas::CloseStalest(long current, size_t needed) {
+  const auto stale = [&](const std::shared_ptr<Page>& page) {
+    return page->last_shown == current && !page->closed ? page->FilledBytes() - page->used_bytes : 0;
+  };
+  std::vector<std::shared_ptr<Page>> stalest = pages;
+  std::ranges::sort(stalest, std::greater<>(), stale);
+  size_t kept = 0;
+  for (const std::shared_ptr<Page>& page : pages) kept += page->closed ? 0 : Bytes(page->width, page->height);
+  for (const std::shared_ptr<Page>& page : stalest) {
+    if (kept <= budget || !IsWasteful(kept, needed) || 4 * stale(page) < Bytes(page_side, page_side)) return;
+    page->closed = true;
+    kept -= Bytes(page->width, page->height);
+  }
+}
+
+bool Atlas::IsWasteful(size_t held, size_t needed) {
+  return static_cast<double>(held) > kToleratedWaste * static_cast<double>(needed);
 }
 
 size_t Atlas::HeldBytes() const {

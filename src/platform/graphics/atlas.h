@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -10,7 +11,10 @@
 
 namespace kobalune {
 
-// Packs images into a few large textures, and keeps their memory within a budget by dropping whole pages.
+// Packs images into a few large textures, and keeps their memory within a budget by dropping whole pages. A page that
+// the frame showed a picture of is never dropped: when such pages hold far more than the frame needs, those that hold
+// the most that it does not need are closed instead, and go once the pictures that frames still show from them have
+// been made elsewhere.
 class Atlas {
  public:
   // One texture, filled in shelves from the top. A dropped page has no texture.
@@ -22,14 +26,20 @@ class Atlas {
     };
 
     std::optional<SDL_Point> Reserve(int image_width, int image_height);
+    // The bytes of its shelves that hold images, shown or not.
+    size_t FilledBytes() const;
 
     SdlPtr<SDL_Texture> texture;
     int width = 0;
     int height = 0;
     std::vector<Shelf> shelves;
+    // The last frames that used it and that showed a picture of it.
     long last_used = 0;
+    long last_shown = 0;
     // The bytes of its images that the frame has used so far.
     size_t used_bytes = 0;
+    // A closed page takes no more images, and goes as soon as a frame neither shows nor keeps any of them.
+    bool closed = false;
   };
 
   // Where an image lies.
@@ -50,8 +60,13 @@ class Atlas {
   Slot Reserve(int width, int height);
   void Copy(const Slot& slot, const Image& image, int first_row, int rows);
 
-  // Notes that the slot is drawn in this frame.
-  void Use(const Slot& slot) {
+  // Notes that the slot is drawn in this frame, whose page then stays.
+  void Show(const Slot& slot) {
+    slot.page->last_shown = frame;
+    Keep(slot);
+  }
+  // Notes that the frame needs the slot although it does not show it, as it does one that is on its way.
+  void Keep(const Slot& slot) {
     slot.page->last_used = frame;
     if (std::exchange(slot.counted, frame) == frame) return;
     slot.page->used_bytes += Bytes(slot.area.w, slot.area.h);
@@ -61,15 +76,20 @@ class Atlas {
   // A stamp that no slot has had.
   static uint64_t NewStamp();
 
-  // Ends a frame, and tells whether pages were dropped to make room.
+  // Ends a frame, and tells whether pages were dropped.
   bool EndFrame();
 
   size_t HeldBytes() const;
+  // Whether closed pages wait for their pictures to be made elsewhere.
+  bool IsClosing() const { return std::ranges::any_of(pages, &Page::closed); }
   bool IsHalfFull() const { return HeldBytes() >= budget / 2; }
 
  private:
   // Whether the pages hold too much more than the images that a frame needs.
-  bool IsWasteful(size_t needed) const;
+  static bool IsWasteful(size_t held, size_t needed);
+  void DropUnshown(long current, size_t needed);
+  bool MayDrop(const Page& page, long current, size_t needed) const;
+  void CloseStalest(long current, size_t needed);
   static size_t Bytes(int width, int height) { return 4 * static_cast<size_t>(width) * static_cast<size_t>(height); }
 
   SDL_Renderer* renderer;

@@ -23,7 +23,7 @@ Offscreen::Device& Offscreen::Started() {
 
 Image Offscreen::Capture() { return Started().painter.Capture(); }
 
-void Offscreen::Show(bool whole) {
+int Offscreen::Show(bool whole) {
   Device& started = Started();
   const SDL_Rect corner{0, 0, 1, 1};
   if (!whole) SDL_RenderSetClipRect(started.window.Renderer(), &corner);
@@ -34,6 +34,7 @@ void Offscreen::Show(bool whole) {
   uint32_t pixel = 0;
   SDL_RenderReadPixels(started.window.Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
   SDL_RenderSetClipRect(started.window.Renderer(), nullptr);
+  return started.painter.Pictures().Lost();
 }
 
 }  // namespace kobalune

@@ -19,7 +19,8 @@ class Offscreen {
   Image Capture();
   // Paints a live frame as a window does, which shows only the pictures that are ready and leaves the rest to the
   // raster threads. Unless it is `whole`, it fills only a corner of the screen, and does all else as in a window.
-  void Show(bool whole);
+  // Tells how many pictures that the frame before showed it had to leave out.
+  int Show(bool whole);
 
  private:
   struct Device;

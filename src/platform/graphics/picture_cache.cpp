@@ -71,25 +71,34 @@ bool IsWorthCropping(const Picture& picture, const std::optional<Box>& part) {
   return part && Area(picture.part, picture.size) > 2 * Area(part, picture.size);
 }
 
-// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go.
+bool IsOnClosedPage(const Picture& picture) { return picture.slot.page && picture.slot.page->closed; }
+
+// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go; one on a
+// closed page only when no other serves.
 const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const MaterialLook* effect,
                        const Box& wanted) {
-  const auto serves = [&](const Picture& picture) { return picture.effect == effect && Holds(picture, wanted); };
   const Picture* nearest = nullptr;
-  for (const Picture& picture : variants) {
-    if (!serves(picture)) continue;
-    if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
-      nearest = &picture;
+  for (const bool closed_too : {false, true}) {
+    const auto serves = [&](const Picture& picture) {
+      return picture.effect == effect && Holds(picture, wanted) && (closed_too || !IsOnClosedPage(picture));
+    };
+    for (const Picture& picture : variants) {
+      if (!serves(picture)) continue;
+      if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
+        nearest = &picture;
+      }
     }
-  }
-  if (nearest == nullptr || Mismatch(nearest->density, density) > kTolerance) return nearest;
-  for (const Picture& picture : variants) {
-    if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
-        Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
-      nearest = &picture;
+    if (nearest == nullptr) continue;
+    if (Mismatch(nearest->density, density) > kTolerance) return nearest;
+    for (const Picture& picture : variants) {
+      if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
+          Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
+        nearest = &picture;
+      }
     }
+    return nearest;
   }
-  return nearest;
+  return nullptr;
 }
 
 // The part of scenery to draw so that it holds `wanted`: whole cells of screen pixels, so that small moves of the view
@@ -157,6 +166,8 @@ PictureCache::PictureCache(SDL_Renderer* renderer)
 }
 
 void PictureCache::BeginFrame(float density, Haste frame_haste) {
+  ++frame;
+  lost = 0;
   plain_density = density;
   haste = frame_haste;
   time_spent = {};
@@ -180,6 +191,7 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
   const MaterialLook* effect = item.look->effect == MaterialEffect::Plain ? nullptr : item.look;
   Texts::value_type* text = item.sprite ? nullptr : &EntryOf(*item.text);
   Variants& variants = text != nullptr ? text->second.variants : VariantsOf(item.sprite);
+  long& last_shown = text != nullptr ? text->second.last_shown : sprite_last_shown[item.sprite.Source().number];
 
   const Box wanted = Wanted(item, density, effect, shown);
   const Picture* picture = Nearest(variants, density, effect, wanted);
@@ -199,9 +211,24 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
     ++missed;
     // Another part of scenery stands in while the part on screen is drawn.
     picture = Nearest(variants, density, effect, kAnywhere);
-    if (picture == nullptr) return kNotReady;
+    if (picture == nullptr) {
+      if (last_shown == frame - 1) {
+        ++lost;
+        ++lost_so_far;
+      }
+      return kNotReady;
+    }
   }
-  if (picture->slot.page) (text != nullptr ? text_atlas : sprite_atlas).Use(picture->slot);
+  if (IsOnClosedPage(*picture)) {
+    // It shows until it has been made again on another page.
+    const Picture* made = Request(variants, item.sprite, text, picture->density, effect, wanted);
+    picture = made != nullptr ? made : Nearest(variants, density, effect, wanted);
+    if (picture == nullptr) picture = Nearest(variants, density, effect, kAnywhere);
+  }
+  if (picture->slot.page) {
+    (text != nullptr ? text_atlas : sprite_atlas).Show(picture->slot);
+    last_shown = frame;
+  }
   return *picture;
 }
 
@@ -251,7 +278,7 @@ void PictureCache::DrawAhead() {
 void PictureCache::KeepForeseen() {
   for (const Sprite sprite : LastForesight().sprites) {
     for (const Picture& picture : VariantsOf(sprite)) {
-      if (picture.slot.page) sprite_atlas.Use(picture.slot);
+      if (picture.slot.page) sprite_atlas.Keep(picture.slot);
     }
   }
 }
@@ -264,7 +291,10 @@ void PictureCache::FollowSceneChange() {
 
 PictureCache::Variants& PictureCache::VariantsOf(Sprite sprite) {
   const size_t number = sprite.Source().number;
-  if (number >= sprites.size()) sprites.resize(number + 1);
+  if (number >= sprites.size()) {
+    sprites.resize(number + 1);
+    sprite_last_shown.resize(number + 1, kNeverShown);
+  }
   return sprites[number];
 }
 
@@ -375,7 +405,8 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
 // Copying pictures into textures takes time as well, so a frame copies for a while and leaves the rest to the next.
 void PictureCache::TakeDrawn() {
   const Clock::time_point start = Clock::now();
-  const Clock::duration placing = scene_change == SceneChange::None ? kPlacingTime : kSceneChangePlacingTime;
+  const bool pressed = scene_change != SceneChange::None || sprite_atlas.IsClosing() || text_atlas.IsClosing();
+  const Clock::duration placing = pressed ? kSceneChangePlacingTime : kPlacingTime;
   while (Clock::now() - start < placing) {
     if (!arriving) {
       std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
@@ -395,7 +426,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   if (arrival.rows_copied == 0) {
     const std::optional<Box> part = PartOf(job);
     const Picture* nearest = Nearest(VariantsOf(job), job.density, job.effect, part ? *part : kEverywhere);
-    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance &&
+    if (nearest != nullptr && !IsOnClosedPage(*nearest) && Mismatch(nearest->density, job.density) < kTolerance &&
         !IsWorthCropping(*nearest, part)) {
       return Settle(arrival, false);
     }
@@ -410,7 +441,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   if (!arrival.slot.page->texture) return Settle(arrival, false);
   const int rows = std::min(image.Height() - arrival.rows_copied, std::max(1, kBandBytes / (4 * image.Width())));
   AtlasOf(job).Copy(arrival.slot, image, arrival.rows_copied, rows);
-  AtlasOf(job).Use(arrival.slot);
+  AtlasOf(job).Keep(arrival.slot);
   arrival.rows_copied += rows;
   return arrival.rows_copied == image.Height() && Settle(arrival, true);
 }
@@ -438,7 +469,10 @@ void PictureCache::ForgetDropped() {
   const auto dropped = [](const Picture& picture) { return picture.slot.page && !picture.slot.page->texture; };
   for (Variants& variants : sprites) std::erase_if(variants, dropped);
   for (auto& entry : texts) std::erase_if(entry.second.variants, dropped);
-  std::erase_if(texts, [](const auto& entry) { return entry.second.variants.empty() && !entry.second.setting; });
+  // A text that the frame showed is kept a frame longer, so that the next can tell that it lost it.
+  std::erase_if(texts, [&](const auto& entry) {
+    return entry.second.variants.empty() && !entry.second.setting && entry.second.last_shown != frame;
+  });
 }
 
 }  // namespace kobalune

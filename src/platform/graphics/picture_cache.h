@@ -71,12 +71,17 @@ class PictureCache {
   // How many pictures the frame left out because they were not ready, and whether it left out any.
   int Missed() const { return missed; }
   bool MissedAny() const { return missed > 0; }
+  // How many pictures that the frame before showed this one had to leave out, with nothing to stand in for them; and
+  // how many all frames of all caches have so far.
+  int Lost() const { return lost; }
+  static long LostSoFar() { return lost_so_far; }
 
   size_t HeldBytes() const { return sprite_atlas.HeldBytes() + text_atlas.HeldBytes(); }
 
  private:
   using Clock = std::chrono::steady_clock;
   using Variants = std::vector<Picture>;
+  static constexpr long kNeverShown = -1;
 
   // A drawing from the raster threads on its way into the atlas.
   struct Arrival {
@@ -90,6 +95,8 @@ class PictureCache {
     Variants variants;
     // Whether the raster threads are setting it, which keeps the entry.
     bool setting = false;
+    // The frame that last showed it.
+    long last_shown = kNeverShown;
   };
   using Texts = std::unordered_map<size_t, TextEntry>;
 
@@ -117,11 +124,16 @@ class PictureCache {
   Atlas sprite_atlas;
   Atlas text_atlas;
   std::vector<Variants> sprites;
+  // By sprite, the frame that last showed it.
+  std::vector<long> sprite_last_shown;
   Texts texts;
 
   float plain_density = 1;
   Haste haste = Haste::Still;
   int missed = 0;
+  int lost = 0;
+  static inline long lost_so_far = 0;
+  long frame = 0;
   Clock::duration time_spent{};
   // The densities that this frame and the one before did without.
   std::unordered_set<size_t> wishes;

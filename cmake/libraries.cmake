@@ -10,3 +10,4 @@ pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 librsvg-2.0 pangocairo o
 pkg_check_modules(test_server REQUIRED IMPORTED_TARGET cpp-httplib)
 # The benchmarks, and the check of what a window shows, read a window's pixels off its display.
 pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)

@@ -68,10 +68,13 @@ double Milliseconds(clockid_t clock) {
   return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
 }
 
-double ResidentMegabytes() {
+double ResidentMegabytes() { return ResidentMegabytesOf(getpid()); }
+
+// None when the process is gone.
+double ResidentMegabytesOf(pid_t pid) {
   double pages = 0;
   double resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
+  std::ifstream("/proc/" + std::to_string(pid) + "/statm") >> pages >> resident;
   return resident * getpagesize() / (1024 * 1024);
 }
 

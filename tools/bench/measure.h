@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/types.h>
+
 #include <ctime>
 #include <functional>
 #include <map>
@@ -33,7 +35,9 @@ double MillisecondsFor(Work work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
   return Milliseconds(clock) - start;
 }
 
+// Of this process, or of another.
 double ResidentMegabytes();
+double ResidentMegabytesOf(pid_t pid);
 
 // Whole frames of the world as it is, against nothing but the calls to SDL for the same quads.
 Figures CompareDrawing();

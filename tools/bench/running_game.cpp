@@ -69,6 +69,8 @@ std::vector<uint32_t> RunningGame::Shot() const { return ReadDisplay(display_nam
 
 double RunningGame::ProcessorMilliseconds() const { return Milliseconds(its_clock); }
 
+double RunningGame::ResidentMegabytes() const { return ResidentMegabytesOf(pid); }
+
 FrameTally RunningGame::Shown() const {
   const std::scoped_lock lock(noting);
   return shown;

@@ -38,6 +38,7 @@ class RunningGame {
 
   // All its threads.
   double ProcessorMilliseconds() const;
+  double ResidentMegabytes() const;
   FrameTally Shown() const;
 
   const double start_ms;

@@ -40,10 +40,11 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 constexpr Box kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
 constexpr Box kAnywhere{{kFar, kFar}, {-kFar, -kFar}};
 
-// One texel a pixel blurs as soon as a sprite turns or stands between pixels. Two stay crisp wherever they fall, and
-// on a screen whose pixels are too small to see fewer will do.
+// One texel a pixel blurs as a sprite turns or stands between pixels, which shows where the screen's pixels are coarse:
+// there up to two are drawn. From the density of a window 750 pixels wide on it hardly shows, while twice as many
+// texels each way would hold four times the memory, so pictures are drawn at the screen's density.
 float Oversampling(float plain_density) {
-  constexpr float kFineDensity = 12;
+  constexpr float kFineDensity = 4;
   return std::clamp(kFineDensity / plain_density, 1.0F, 2.0F);
 }
 
@@ -160,7 +161,7 @@ void Fit(const Raster& raster, Atlas::Slot slot, Picture& picture) {
 // Pictures and the pages of the driver come and go in blocks of many kilobytes. Left to itself, the allocator raises
 // the size from which it maps such blocks apart each time one is freed, and then keeps the freed ones in its heap.
 PictureCache::PictureCache(SDL_Renderer* renderer)
-    : sprite_atlas(renderer, 1024, 16 * kMegabyte), text_atlas(renderer, 512, 4 * kMegabyte) {
+    : driver(renderer), sprite_atlas(renderer, 1024, 16 * kMegabyte), text_atlas(renderer, 512, 4 * kMegabyte) {
   constexpr int kMappedBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kMappedBlock);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "platform/graphics/atlas.h"
+#include "platform/graphics/driver_queue.h"
 #include "platform/graphics/raster_threads.h"
 
 namespace kobalune {
@@ -78,6 +79,9 @@ class PictureCache {
 
   size_t HeldBytes() const { return sprite_atlas.HeldBytes() + text_atlas.HeldBytes(); }
 
+  // What the renderer's driver has been asked to draw, which all draws with these pictures note.
+  DriverQueue& Driver() { return driver; }
+
  private:
   using Clock = std::chrono::steady_clock;
   using Variants = std::vector<Picture>;
@@ -120,6 +124,7 @@ class PictureCache {
   void FollowSceneChange();
   void ForgetDropped();
 
+  DriverQueue driver;
   // Texts have an atlas of their own: counters fill it with pictures that are never shown again.
   Atlas sprite_atlas;
   Atlas text_atlas;

@@ -266,6 +266,7 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
   for (const Run& run : runs) {
     const auto count = static_cast<int>(run.end - first);
     if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
+    pictures.Driver().Note();
     SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, count, indices.data(), count / 4 * 6);
     if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
     first = run.end;
@@ -345,6 +346,7 @@ void QuadBatch::DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first)
   if (chosen.empty()) return;
   const bool own_blend = run.reveals || chosen_opaque;
   if (own_blend) SDL_SetTextureBlendMode(run.texture, chosen_opaque ? SDL_BLENDMODE_NONE : RevealingBlend());
+  pictures.Driver().Note();
   SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, static_cast<int>(run.end - first), chosen.data(),
                      static_cast<int>(chosen.size()));
   if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
@@ -359,6 +361,7 @@ void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, con
   for (const SDL_Rect& clip : ink_clips) {
     SDL_RenderSetClipRect(renderer, &clip);
     CountPainted(renderer, quad, clip);
+    pictures.Driver().Note();
     SDL_RenderGeometry(renderer, run.texture, vertices.data() + 4 * quad, 4, kQuad, 6);
   }
   if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());

@@ -4,13 +4,14 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <type_traits>
+
+#include "platform/graphics/renderer_kind.h"
 
 namespace kobalune {
 namespace {
@@ -24,7 +25,6 @@ using GetCurrentContext = GLXContext (*)();
 using QueryContext = int (*)(Display*, GLXContext, int, int*);
 using QueryExtensions = const char* (*)(Display*, int);
 using QueryDrawable = void (*)(Display*, GLXDrawable, int, unsigned int*);
-using GetString = const GLubyte* (*)(GLenum);
 
 // Through SDL, which has loaded the driver, so that the game needs no link to it.
 template <class Function>
@@ -61,12 +61,6 @@ bool DrawsWithGlxNow(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
          std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && SDL_GL_GetCurrentWindow() != nullptr &&
          SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(renderer);
-}
-
-const char* RendererName() {
-  const auto get_string = Look<GetString>("glGetString");
-  const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
-  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
 // Whether the driver of the current context copies parts of a window.
@@ -145,17 +139,8 @@ std::optional<std::vector<uint32_t>> PixelsOf(const XImage& image) {
 
 }  // namespace
 
-// The drivers that draw on the processor name themselves so; a graphics card's driver names the card.
-bool IsDrawnByProcessor(std::string_view renderer_name) {
-  std::string lower(renderer_name);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  constexpr std::string_view kProcessorDrivers[] = {"llvmpipe", "softpipe", "swrast", "software rasterizer"};
-  return std::ranges::any_of(kProcessorDrivers,
-                             [&](std::string_view driver) { return lower.find(driver) != std::string::npos; });
-}
-
 std::optional<FrontCopy> FrontCopy::Find(SDL_Renderer* renderer) {
-  if (!DrawsWithGlxNow(renderer) || !IsDrawnByProcessor(RendererName())) return std::nullopt;
+  if (!DrawsWithGlxNow(renderer) || !DrawsOnTheProcessor(renderer)) return std::nullopt;
   const auto current_display = Look<GetCurrentDisplay>("glXGetCurrentDisplay");
   const auto current_drawable = Look<GetCurrentDrawable>("glXGetCurrentDrawable");
   void* const copy = SDL_GL_GetProcAddress("glXCopySubBufferMESA");

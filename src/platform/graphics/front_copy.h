@@ -10,10 +10,6 @@
 
 namespace kobalune {
 
-// Whether the processor draws for the OpenGL renderer of this name. Only there are copies of parts of the back buffer
-// worth their cost: they are not synced to the display, and a compositor may show them late or torn.
-bool IsDrawnByProcessor(std::string_view renderer_name);
-
 // Copies parts of a window's back buffer to what the window shows, leaving the back buffer as it was. Where the
 // driver can do that, the back buffer can keep the last frame itself, and a frame sends out only what it changed.
 class FrontCopy {

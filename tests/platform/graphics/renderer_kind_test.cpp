@@ -1,4 +1,4 @@
-#include "platform/graphics/front_copy.h"
+#include "platform/graphics/renderer_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -249,11 +249,11 @@ TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {
   EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), first.Pixels()));
 }
 
-// When the atlas drops a page that a frame shows, a new picture of the same size may take the same place on a new
-// page, whose texture often lies where the old one did: its quads are then those of the old picture in all but the
-// picture's stamp. Texts alike in size fill the four pages that the atlas keeps for them, and one more opens a fifth,
-// which holds far more than it shows: so each frame drops it, and the next puts the text on a new page. The text then
-// changes to another of the same size and ink, its middle digits swapped.
+// When the atlas drops a page, a new picture of the same size may take the same place on a new page, whose texture
+// often lies where the old one did: its quads are then those of the old picture in all but the picture's stamp. Texts
+// alike in size fill the four pages that the atlas keeps for them, and one more opens a fifth. A frame that does not
+// show that text drops the fifth page, and the next puts the text, changed to another of the same size and ink with
+// its middle digits swapped, on a new one.
 TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
   Object::Create("Camera")->Add<Camera>();
   const HiddenWindow window({375, 667});
@@ -277,6 +277,10 @@ TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
   const Ref<TextRenderer> alone = add_text(1230);
   alone->Owner()->position = {0, 1};
   for (int change = 0; change < 10; ++change) {
+    alone->Owner()->SetActive(true);
+    painter.Paint(Haste::Still);
+    ASSERT_EQ(painter.Pictures().HeldBytes(), 5 * kPageBytes);
+    alone->Owner()->SetActive(false);
     painter.Paint(Haste::Still);
     ASSERT_EQ(painter.Pictures().HeldBytes(), 4 * kPageBytes);
     std::swap(alone->text[1], alone->text[2]);

@@ -59,6 +59,13 @@ bool IsScenery(const SpriteSource& source, Vec2 density) {
 // 1 for equal densities, and more the further they are apart.
 float Mismatch(Vec2 a, Vec2 b) { return std::max({a.x / b.x, b.x / a.x, a.y / b.y, b.y / a.y}); }
 
+// A live frame lets a picture stand in for densities near its own. A still shows only pictures made for the density
+// at which it shows them: which others lie in the atlas depends on what earlier frames showed and on which pages have
+// gone, and a picture at another density has other pixels along every edge.
+bool Serves(const Picture& picture, Vec2 density, Haste haste) {
+  return haste == Haste::Still ? picture.density == density : Mismatch(picture.density, density) <= kTolerance;
+}
+
 bool Holds(const Picture& picture, const Box& wanted) { return !picture.part || picture.part->Contains(wanted); }
 
 // In art units squared.
@@ -201,9 +208,8 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
     density = {std::max(density.x, plain_density), std::max(density.y, plain_density)};
   }
   if (picture == nullptr ||
-      (picture->slot.page &&
-       ((Mismatch(picture->density, density) > kTolerance && IsWorthRefining(variants, density)) ||
-        IsWorthCropping(*picture, Snapped(wanted, picture->size, density))))) {
+      (picture->slot.page && ((!Serves(*picture, density, haste) && IsWorthRefining(variants, density)) ||
+                              IsWorthCropping(*picture, Snapped(wanted, picture->size, density))))) {
     const Picture* made = Request(variants, item.sprite, text, density, effect, wanted);
     // A request may have added a picture that cannot be drawn.
     picture = made != nullptr ? made : Nearest(variants, density, effect, wanted);

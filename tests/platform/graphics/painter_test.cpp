@@ -288,6 +288,45 @@ TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
   EXPECT_EQ(FaultCount(), 0);
 }
 
+// A still shows every picture as made for the density at which it shows it, and alike wherever it lies in the atlas:
+// it is the same whatever the painter showed before, be it the same drawing a little larger, which a live frame would
+// let stand in, or other drawings that took the start of the page, on its shelf or above it.
+TEST_F(PainterTest, AStillIsTheSameWhateverThePainterShowedBefore) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  const Ref<Object> disc = Object::Create("Disc");
+  const Ref<SpriteRenderer> drawn = disc->Add<SpriteRenderer>();
+  drawn->sprite = Sprite::Find("samples/shapes#disc.denim");
+  drawn->order = 1;
+  disc->position = {0.0171F, 0.0243F};
+  const Vec2 scale(1.3F, 1.34F);
+  disc->scale = scale;
+  const Ref<Object> other = Object::Create("Other");
+  other->Add<SpriteRenderer>()->sprite = Sprite::Find("samples/shapes#disc.jam");
+  other->position = {-0.5F, -1.2F};
+  other->SetActive(false);
+  const HiddenWindow window(size);
+  const Image alone = Painter(window.Renderer()).Capture();
+  const struct {
+    const char* what = nullptr;
+    Vec2 scale;
+    float other_scale = 0;
+  } befores[] = {{"a little larger", scale * 1.06F},
+                 {"after a drawing on its shelf", scale, 1.5F},
+                 {"after a drawing above it", scale, 0.5F}};
+  for (const auto& before : befores) {
+    Painter painter(window.Renderer());
+    disc->scale = before.scale;
+    other->scale = {before.other_scale, before.other_scale};
+    other->SetActive(before.other_scale > 0);
+    painter.Capture();
+    disc->scale = scale;
+    other->SetActive(false);
+    EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), alone.Pixels())) << before.what;
+  }
+}
+
 // A live frame does not wait for a drawing that it has not seen before: it leaves it out until the raster threads have
 // made it. A still waits.
 TEST_F(PainterTest, ALiveFrameShowsADrawingWhenItIsReadyAndAStillAtOnce) {

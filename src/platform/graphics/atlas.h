@@ -12,9 +12,9 @@
 namespace kobalune {
 
 // Packs images into a few large textures, and keeps their memory within a budget by dropping whole pages. A page that
-// the frame showed a picture of is never dropped: when such pages hold far more than the frame needs, those that hold
-// the most that it does not need are closed instead, and go once the pictures that frames still show from them have
-// been made elsewhere.
+// the frame showed a picture of is never simply dropped: when such pages hold far more than the frame needs, those that
+// hold the most that it does not need are closed instead, the images that it used are moved off them onto other pages,
+// pixels and all, and then they go.
 class Atlas {
  public:
   // One texture, filled in shelves from the top. A dropped page has no texture.
@@ -33,12 +33,14 @@ class Atlas {
     int width = 0;
     int height = 0;
     std::vector<Shelf> shelves;
+    // By image, the last frame that used it.
+    std::vector<long> images_used;
     // The last frames that used it and that showed a picture of it.
     long last_used = 0;
     long last_shown = 0;
     // The bytes of its images that the frame has used so far.
     size_t used_bytes = 0;
-    // A closed page takes no more images, and goes as soon as a frame neither shows nor keeps any of them.
+    // A closed page takes no more images, and goes at the end of the frame, once what the frame used is moved off it.
     bool closed = false;
   };
 
@@ -49,8 +51,8 @@ class Atlas {
     // Never the same for two slots, so that a frame can tell whether a picture that it shows is as before: an image
     // shows only once it is whole, and its pixels never change after.
     uint64_t stamp = 0;
-    // The frame that last counted it as used, so that an image drawn many times counts once.
-    mutable long counted = 0;
+    // Which of its page's images it is.
+    size_t image = 0;
   };
 
   Atlas(SDL_Renderer* owner, int side, size_t budget_bytes) : renderer(owner), page_side(side), budget(budget_bytes) {}
@@ -68,7 +70,8 @@ class Atlas {
   // Notes that the frame needs the slot although it does not show it, as it does one that is on its way.
   void Keep(const Slot& slot) {
     slot.page->last_used = frame;
-    if (std::exchange(slot.counted, frame) == frame) return;
+    // An image drawn many times counts once.
+    if (std::exchange(slot.page->images_used[slot.image], frame) == frame) return;
     slot.page->used_bytes += Bytes(slot.area.w, slot.area.h);
     used_bytes += Bytes(slot.area.w, slot.area.h);
   }
@@ -76,12 +79,18 @@ class Atlas {
   // A stamp that no slot has had.
   static uint64_t NewStamp();
 
-  // Ends a frame, and tells whether pages were dropped.
+  // Ends a frame, and tells whether pages were dropped. Closed pages stay until `DropClosed`.
   bool EndFrame();
+  // Whether the frame closed pages, whose images that it used then have to be moved.
+  bool IsClosing() const { return std::ranges::any_of(pages, &Page::closed); }
+  // Whether the image is on a closed page, and the frame that ended used it.
+  bool MustMove(const Slot& slot) const;
+  // Copies the image onto a page that is not closed, and gives its new place there.
+  Slot Move(const Slot& slot);
+  // Gives the moved images their pixels, lets the closed pages go, and tells whether there were any.
+  bool DropClosed();
 
   size_t HeldBytes() const;
-  // Whether closed pages wait for their pictures to be made elsewhere.
-  bool IsClosing() const { return std::ranges::any_of(pages, &Page::closed); }
   bool IsHalfFull() const { return HeldBytes() >= budget / 2; }
 
  private:
@@ -90,6 +99,8 @@ class Atlas {
   void DropUnshown(long current, size_t needed);
   bool MayDrop(const Page& page, long current, size_t needed) const;
   void CloseStalest(long current, size_t needed);
+  void CopyMoved();
+  Slot Place(const std::shared_ptr<Page>& page, const SDL_Rect& area);
   static size_t Bytes(int width, int height) { return 4 * static_cast<size_t>(width) * static_cast<size_t>(height); }
 
   SDL_Renderer* renderer;
@@ -98,6 +109,8 @@ class Atlas {
   std::vector<std::shared_ptr<Page>> pages;
   long frame = 1;
   size_t used_bytes = 0;
+  // The images to copy from closed pages, and where to.
+  std::vector<std::pair<Slot, Slot>> moves;
 };
 
 }  // namespace kobalune

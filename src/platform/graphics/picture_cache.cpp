@@ -79,34 +79,25 @@ bool IsWorthCropping(const Picture& picture, const std::optional<Box>& part) {
   return part && Area(picture.part, picture.size) > 2 * Area(part, picture.size);
 }
 
-bool IsOnClosedPage(const Picture& picture) { return picture.slot.page && picture.slot.page->closed; }
-
-// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go; one on a
-// closed page only when no other serves.
+// Of the pictures that serve as well, the one that holds the least, so that the pages of the others may go.
 const Picture* Nearest(const std::vector<Picture>& variants, Vec2 density, const MaterialLook* effect,
                        const Box& wanted) {
+  const auto serves = [&](const Picture& picture) { return picture.effect == effect && Holds(picture, wanted); };
   const Picture* nearest = nullptr;
-  for (const bool closed_too : {false, true}) {
-    const auto serves = [&](const Picture& picture) {
-      return picture.effect == effect && Holds(picture, wanted) && (closed_too || !IsOnClosedPage(picture));
-    };
-    for (const Picture& picture : variants) {
-      if (!serves(picture)) continue;
-      if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
-        nearest = &picture;
-      }
+  for (const Picture& picture : variants) {
+    if (!serves(picture)) continue;
+    if (nearest == nullptr || Mismatch(picture.density, density) < Mismatch(nearest->density, density)) {
+      nearest = &picture;
     }
-    if (nearest == nullptr) continue;
-    if (Mismatch(nearest->density, density) > kTolerance) return nearest;
-    for (const Picture& picture : variants) {
-      if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
-          Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
-        nearest = &picture;
-      }
-    }
-    return nearest;
   }
-  return nullptr;
+  if (nearest == nullptr || Mismatch(nearest->density, density) > kTolerance) return nearest;
+  for (const Picture& picture : variants) {
+    if (serves(picture) && Mismatch(picture.density, density) <= kTolerance &&
+        Area(picture.part, picture.size) < Area(nearest->part, nearest->size)) {
+      nearest = &picture;
+    }
+  }
+  return nearest;
 }
 
 // The part of scenery to draw so that it holds `wanted`: whole cells of screen pixels, so that small moves of the view
@@ -163,6 +154,19 @@ void Fit(const Raster& raster, Atlas::Slot slot, Picture& picture) {
   picture.opaque = raster.opaque;
 }
 
+// The same pixels in another slot.
+void Refit(Picture& picture, Atlas::Slot moved) {
+  const Atlas::Page& from = *picture.slot.page;
+  const Vec2 scale(static_cast<float>(from.width) / static_cast<float>(moved.page->width),
+                   static_cast<float>(from.height) / static_cast<float>(moved.page->height));
+  const Vec2 shift(static_cast<float>(moved.area.x - picture.slot.area.x) / static_cast<float>(moved.page->width),
+                   static_cast<float>(moved.area.y - picture.slot.area.y) / static_cast<float>(moved.page->height));
+  picture.uv_origin = picture.uv_origin * scale + shift;
+  picture.uv_per_unit = picture.uv_per_unit * scale;
+  picture.ink_offset = {moved.area.x, moved.area.y};
+  picture.slot = std::move(moved);
+}
+
 }  // namespace
 
 // Pictures and the pages of the driver come and go in blocks of many kilobytes. Left to itself, the allocator raises
@@ -188,10 +192,26 @@ void PictureCache::BeginFrame(float density, Haste frame_haste) {
 }
 
 // What the frame did without goes as soon as it is drawn, rather than staying until the next one: frames may come
-// seldom, and the first of a new scene shows none of the old one's pictures.
+// seldom, and the first of a new scene shows none of the old one's pictures. What it used is moved off the pages that
+// close, so that the next frame finds it all the same.
 void PictureCache::EndFrame() {
-  if (sprite_atlas.EndFrame()) ForgetDropped();
-  if (text_atlas.EndFrame()) ForgetDropped();
+  bool dropped = sprite_atlas.EndFrame();
+  dropped = text_atlas.EndFrame() || dropped;
+  if (sprite_atlas.IsClosing()) {
+    for (Variants& variants : sprites) MoveOffClosedPages(sprite_atlas, variants);
+  }
+  if (text_atlas.IsClosing()) {
+    for (auto& entry : texts) MoveOffClosedPages(text_atlas, entry.second.variants);
+  }
+  dropped = sprite_atlas.DropClosed() || dropped;
+  dropped = text_atlas.DropClosed() || dropped;
+  if (dropped) ForgetDropped();
+}
+
+void PictureCache::MoveOffClosedPages(Atlas& atlas, Variants& variants) {
+  for (Picture& picture : variants) {
+    if (picture.slot.page && atlas.MustMove(picture.slot)) Refit(picture, atlas.Move(picture.slot));
+  }
 }
 
 const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& shown) {
@@ -225,12 +245,6 @@ const Picture& PictureCache::Get(const DrawItem& item, Vec2 density, const Box& 
       }
       return kNotReady;
     }
-  }
-  if (IsOnClosedPage(*picture)) {
-    // It shows until it has been made again on another page.
-    const Picture* made = Request(variants, item.sprite, text, picture->density, effect, wanted);
-    picture = made != nullptr ? made : Nearest(variants, density, effect, wanted);
-    if (picture == nullptr) picture = Nearest(variants, density, effect, kAnywhere);
   }
   if (picture->slot.page) {
     (text != nullptr ? text_atlas : sprite_atlas).Show(picture->slot);
@@ -412,8 +426,7 @@ Vec2 PictureCache::FineDensity(Sprite sprite, Vec2 density) const {
 // Copying pictures into textures takes time as well, so a frame copies for a while and leaves the rest to the next.
 void PictureCache::TakeDrawn() {
   const Clock::time_point start = Clock::now();
-  const bool pressed = scene_change != SceneChange::None || sprite_atlas.IsClosing() || text_atlas.IsClosing();
-  const Clock::duration placing = pressed ? kSceneChangePlacingTime : kPlacingTime;
+  const Clock::duration placing = scene_change == SceneChange::None ? kPlacingTime : kSceneChangePlacingTime;
   while (Clock::now() - start < placing) {
     if (!arriving) {
       std::optional<RasterThreads::Done> done = raster_threads.TakeDone();
@@ -433,7 +446,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   if (arrival.rows_copied == 0) {
     const std::optional<Box> part = PartOf(job);
     const Picture* nearest = Nearest(VariantsOf(job), job.density, job.effect, part ? *part : kEverywhere);
-    if (nearest != nullptr && !IsOnClosedPage(*nearest) && Mismatch(nearest->density, job.density) < kTolerance &&
+    if (nearest != nullptr && Mismatch(nearest->density, job.density) < kTolerance &&
         !IsWorthCropping(*nearest, part)) {
       return Settle(arrival, false);
     }

@@ -122,6 +122,7 @@ class PictureCache {
   bool Settle(const Arrival& arrival, bool keep);
   void KeepForeseen();
   void FollowSceneChange();
+  static void MoveOffClosedPages(Atlas& atlas, Variants& variants);
   void ForgetDropped();
 
   DriverQueue driver;

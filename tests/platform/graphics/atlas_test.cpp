@@ -8,40 +8,57 @@ namespace {
 constexpr int kSide = 64;
 constexpr size_t kPageBytes = 4 * kSide * kSide;
 
+uint32_t ColorOf(int strip) { return 0xff000000 | (static_cast<uint32_t>(strip) * 0x0f0f0f); }
+
+// A strip of one colour.
+Image Strip(uint32_t color) {
+  Image strip(kSide, kSide / 4);
+  std::ranges::fill(strip.Pixels(), color);
+  return strip;
+}
+
+std::vector<uint32_t> PixelsOf(SDL_Renderer* renderer, const Atlas::Slot& slot) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(slot.area.w) * slot.area.h);
+  SDL_SetRenderTarget(renderer, slot.page->texture.get());
+  SDL_RenderReadPixels(renderer, &slot.area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * slot.area.w);
+  SDL_SetRenderTarget(renderer, nullptr);
+  return pixels;
+}
+
 // Four pages of four strips, all on screen, against a budget of two. The first shows three strips, the others one,
 // the last of them drawn many times, which counts once: the pages hold far more than the frame shows. None of them may
-// go, for the frame shows a picture on each; instead, two of those that show the least are closed, which would bring
-// the pages within the budget, and each goes as soon as a frame does without it.
-TEST(Atlas, KeepsEveryPageThatTheFrameShowsAndClosesThoseThatShowLittleOfWhatTheyHold) {
+// simply go, for the frame shows a picture on each; instead, two of those that show the least are closed, which
+// brings the pages within the budget. The strips that the frame showed from them are moved onto a page of their own,
+// pixels and all, and the closed pages go at once.
+TEST(Atlas, MovesWhatTheFrameShowsOffThePagesThatItClosesAndLetsThemGo) {
   const HiddenWindow window({kSide, kSide});
   Atlas atlas(window.Renderer(), kSide, 2 * kPageBytes);
-  const Image strip(kSide, kSide / 4);
   std::vector<Atlas::Slot> slots(16);
-  for (Atlas::Slot& slot : slots) slot = atlas.Add(strip);
+  for (int strip = 0; strip < 16; ++strip) slots[strip] = atlas.Add(Strip(ColorOf(strip)));
   ASSERT_EQ(atlas.HeldBytes(), 4 * kPageBytes);
 
-  const auto show = [&](std::initializer_list<int> shown) {
-    for (const int slot : shown) {
-      if (!slots[slot].page->closed) atlas.Show(slots[slot]);
-    }
-    for (int times = 0; times < 100; ++times) atlas.Show(slots[12]);
-  };
-  show({0, 1, 2, 4, 8});
+  for (const int slot : {0, 1, 2, 4, 8}) atlas.Show(slots[slot]);
+  for (int times = 0; times < 100; ++times) atlas.Show(slots[12]);
   EXPECT_FALSE(atlas.EndFrame());
   EXPECT_EQ(atlas.HeldBytes(), 4 * kPageBytes);
-  std::vector<int> closed;
-  for (const int first : {0, 4, 8, 12}) {
-    EXPECT_TRUE(slots[first].page->texture) << first;
-    if (slots[first].page->closed) closed.push_back(first);
-  }
-  ASSERT_EQ(closed.size(), 2);
-  EXPECT_NE(closed[0], 0);
+  ASSERT_TRUE(atlas.IsClosing());
+  EXPECT_FALSE(slots[0].page->closed);
 
-  show({0, 1, 2, 4, 8});
-  EXPECT_TRUE(atlas.EndFrame());
-  EXPECT_EQ(atlas.HeldBytes(), 2 * kPageBytes);
-  for (const int first : {0, 4, 8, 12}) {
-    EXPECT_EQ(!slots[first].page->texture, std::ranges::find(closed, first) != closed.end()) << first;
+  std::vector<int> moved;
+  for (int slot = 0; slot < 16; ++slot) {
+    if (!atlas.MustMove(slots[slot])) continue;
+    slots[slot] = atlas.Move(slots[slot]);
+    EXPECT_FALSE(slots[slot].page->closed);
+    moved.push_back(slot);
+  }
+  EXPECT_EQ(moved.size(), 2);
+  EXPECT_TRUE(atlas.DropClosed());
+  EXPECT_FALSE(atlas.IsClosing());
+  EXPECT_EQ(atlas.HeldBytes(), 3 * kPageBytes);
+  for (const int slot : moved) {
+    const Image strip = Strip(ColorOf(slot));
+    EXPECT_EQ(PixelsOf(window.Renderer(), slots[slot]), std::vector(strip.Pixels().begin(), strip.Pixels().end()))
+        << slot;
   }
 }
 

@@ -249,12 +249,13 @@ TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {
   EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), first.Pixels()));
 }
 
-// When the atlas drops a page, a new picture of the same size may take the same place on a new page, whose texture
-// often lies where the old one did: its quads are then those of the old picture in all but the picture's stamp. Texts
-// alike in size fill the four pages that the atlas keeps for them, and one more opens a fifth. A frame that does not
-// show that text drops the fifth page, and the next puts the text, changed to another of the same size and ink with
-// its middle digits swapped, on a new one.
-TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
+// A layer keeps what it holds for later frames while a quad's key tells that what it paints there is as before. When
+// the atlas drops a page, a new picture of the same size may take the same place on a new page, whose texture often
+// lies where the old one did: its quads are then those of the old picture in all but the picture's stamp. Texts alike
+// in size fill the four pages that the atlas keeps for them, and one more, which a round frame cuts on a layer, opens
+// a fifth. A frame that does not show that text drops the fifth page and leaves the layer as it was, and the next puts
+// the text, changed to another of the same size and ink with its middle digits swapped, on a new one.
+TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnewOnAKeptLayer) {
   Object::Create("Camera")->Add<Camera>();
   const HiddenWindow window({375, 667});
   Painter painter(window.Renderer());
@@ -274,15 +275,22 @@ TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
   }
   const int on_a_page = number - 1 - 1000;
   while (number < 1000 + 4 * on_a_page) add_text(number++);
+  // A frame makes the pictures of masked items before the others'.
+  painter.Paint(Haste::Still);
+  const Ref<Object> frame = Object::Create("Frame");
+  frame->position = {0, 1};
+  frame->scale = {4, 4};
+  frame->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
   const Ref<TextRenderer> alone = add_text(1230);
-  alone->Owner()->position = {0, 1};
+  alone->Owner()->position = frame->position;
+  alone->mask = MaskMode::Inside;
   for (int change = 0; change < 10; ++change) {
     alone->Owner()->SetActive(true);
     painter.Paint(Haste::Still);
-    ASSERT_EQ(painter.Pictures().HeldBytes(), 5 * kPageBytes);
+    const size_t held = painter.Pictures().HeldBytes();
     alone->Owner()->SetActive(false);
     painter.Paint(Haste::Still);
-    ASSERT_EQ(painter.Pictures().HeldBytes(), 4 * kPageBytes);
+    ASSERT_EQ(held - painter.Pictures().HeldBytes(), kPageBytes) << "the text's page stayed";
     std::swap(alone->text[1], alone->text[2]);
   }
   EXPECT_EQ(FaultCount(), 0);

@@ -526,8 +526,8 @@ TEST_F(PainterTest, AChangeOnALayerRepaintsOnlyWithinTheMasksThatItReaches) {
   EXPECT_EQ(FaultCount(), 0);
 }
 
-// A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves, and looks
-// as a still that draws all of it.
+// A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves far, and
+// looks as a still that draws all of it. Until the new part is drawn, the old one stands in, and both stay.
 TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
   Object::Create("Camera")->Add<Camera>();
   const HiddenWindow window({375, 667});
@@ -537,8 +537,14 @@ TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
   disc->scale = {40, 40};
   const float radius = drawing.Size().x / 2 * disc->scale.x;
   Painter live(window.Renderer());
-  for (const Vec2 centre : {Vec2(0.75F, 0.7F) * radius, Vec2(0.75F, 0.7F) * radius + Vec2(0.4F, -0.3F)}) {
-    disc->position = centre;
+  const struct {
+    Vec2 centre;
+    size_t parts = 1;
+  } moves[] = {{Vec2(0.75F, 0.7F) * radius, 1}, {Vec2(0.75F, 0.7F) * radius + Vec2(1, -0.9F), 2}};
+  for (const auto& move : moves) {
+    disc->position = move.centre;
+    live.Paint(Haste::Live);
+    EXPECT_EQ(live.Pictures().Lost(), 0);
     const Image from_live = LiveFrame(live, window);
     Painter still(window.Renderer());
     const Image from_still = still.Capture();
@@ -546,7 +552,7 @@ TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
     const float covered = ShareOf(from_live, Named("denim") * AmbientTint());
     EXPECT_GT(covered, 0.1F);
     EXPECT_LT(covered, 0.9F) << "the drawing's edge is not on screen";
-    EXPECT_LT(live.Pictures().HeldBytes(), still.Pictures().HeldBytes() / 4);
+    EXPECT_LT(live.Pictures().HeldBytes(), move.parts * still.Pictures().HeldBytes() / 4);
   }
 }
 

@@ -24,6 +24,9 @@ int64_t StartOf(const std::string& clock) {
   return *ticks;
 }
 
+// Where bars stand beside a screen wider than 3:4, the game has the part between them.
+Vec2 StageSize(Vec2 size, bool side_bars) { return side_bars ? StageOf(size).Size() : size; }
+
 Addresses AddressesInContent() {
   Machine::LocateContent();
   return Addresses::Read();
@@ -42,6 +45,7 @@ std::string SimulatedHost::Version() const { return Machine::GameVersion(); }
 std::string SimulatedHost::SecureRandomBytes(size_t count) { return Machine::SecureRandomBytes(count); }
 Image SimulatedHost::Capture() { return screen->Capture(); }
 int SimulatedHost::ShowFrame(bool whole) { return screen->Show(whole); }
+void SimulatedHost::Resize(Vec2 size) { screen->Resize(size); }
 
 bool SimulatedHost::CaptureScreen(const std::string& file) {
   return SaveScreenPicture(Capture(), file, [this](const std::string& message) { messages.push_back(message); });
@@ -50,13 +54,14 @@ bool SimulatedHost::CaptureScreen(const std::string& file) {
 Simulation::Simulation(const SimulationOptions& options)
     : save(options.data_dir.empty() ? nullptr : std::make_unique<SaveFolder>(options.data_dir)),
       live(options.live),
+      side_bars(options.side_bars),
       window_size(options.size),
       clock(StartOf(options.clock)),
       store(save ? Store(*save) : Store()),
       host(options),
       backend(AddressesInContent()),
       world({clock, store, options.speaker != nullptr ? *options.speaker : speaker, host, backend}, options.seed,
-            options.side_bars ? StageOf(options.size).Size() : options.size) {
+            StageSize(options.size, options.side_bars)) {
   UseRealFonts();
   for (const auto& [key, value] : options.settings) store.Set(key, value);
 }
@@ -77,5 +82,12 @@ void Simulation::Shot(const std::string& file) {
 }
 
 void Simulation::Wait(double seconds) { Step(FramesIn(seconds)); }
+
+// As the window's loop does, the world takes the stage's size before its next step.
+void Simulation::Resize(Vec2 size) {
+  window_size = size;
+  world.screen_size = StageSize(size, side_bars);
+  host.Resize(size);
+}
 
 }  // namespace kobalune

@@ -53,6 +53,7 @@ class SimulatedHost final : public Host {
   Image Capture();
   // Tells how many pictures that the frame before showed the frame had to leave out.
   int ShowFrame(bool whole);
+  void Resize(Vec2 size);
 
   int times_minimized = 0;
   // A test may place the player inside the European Economic Area.
@@ -91,6 +92,8 @@ class Simulation {
 
   // Writes a PNG of the screen, or throws.
   void Shot(const std::string& file);
+  // Gives the screen a new size in pixels, as a player who drags the window's edge does, from the next frame on.
+  void Resize(Vec2 size);
 
   // How many pictures that the live frame before showed the last one had to leave out; none without live frames.
   int LostPictures() const { return lost_pictures; }
@@ -104,11 +107,12 @@ class Simulation {
 
   std::unique_ptr<SaveFile> save;
   bool live;
+  bool side_bars;
   int lost_pictures = 0;
 
  public:
-  // With its side bars, if it has any.
-  const Vec2 window_size;
+  // With its side bars, if it has any. Only `Resize` changes it.
+  Vec2 window_size;
   SimulatedClock clock;
   Store store;
   SilentSpeaker speaker;

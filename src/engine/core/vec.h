@@ -80,7 +80,10 @@ struct Box {
   constexpr Vec2 Center() const { return (min + max) / 2; }
   constexpr Vec2 Size() const { return max - min; }
   constexpr bool Contains(Vec2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
-  constexpr bool Contains(const Box& other) const { return Contains(other.min) && Contains(other.max); }
+  // Any box holds one that is inside out, which holds nothing.
+  constexpr bool Contains(const Box& other) const {
+    return other.min.x > other.max.x || other.min.y > other.max.y || (Contains(other.min) && Contains(other.max));
+  }
   // The part of this box inside `other`, which is inside out when they do not overlap.
   constexpr Box Within(const Box& other) const {
     return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

@@ -37,4 +37,12 @@ int Offscreen::Show(bool whole) {
   return started.painter.Pictures().Lost();
 }
 
+// A window that is told its new size paints everything again, whatever the size.
+void Offscreen::Resize(Vec2 size) {
+  pixels = size;
+  if (!device) return;
+  device->window.Resize(size);
+  device->painter.RepaintAll();
+}
+
 }  // namespace kobalune

@@ -21,6 +21,8 @@ class Offscreen {
   // raster threads. Unless it is `whole`, it fills only a corner of the screen, and does all else as in a window.
   // Tells how many pictures that the frame before showed it had to leave out.
   int Show(bool whole);
+  // Gives the screen a new size, as a window gets one, and keeps what the painter holds.
+  void Resize(Vec2 size);
 
  private:
   struct Device;

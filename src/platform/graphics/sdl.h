@@ -42,6 +42,9 @@ class HiddenWindow {
   explicit HiddenWindow(Vec2 size);
 
   SDL_Renderer* Renderer() const { return renderer.get(); }
+  // Gives the window a new size, as a player does who drags its edge: the renderer's output follows at once. The
+  // driver's surface behind it may keep its first size, but frames are read from the painter's sheet, which does not.
+  void Resize(Vec2 size) { SDL_SetWindowSize(window.get(), RoundToInt(size.x), RoundToInt(size.y)); }
 
  private:
   SdlVideo video{SdlVideo::Driver::Offscreen};

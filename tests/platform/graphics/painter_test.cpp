@@ -249,12 +249,13 @@ TEST_F(PainterTest, ACounterDoesNotGrowMemoryAndWhatWasDroppedComesBack) {
   EXPECT_TRUE(std::ranges::equal(painter.Capture().Pixels(), first.Pixels()));
 }
 
-// When the atlas drops a page, a new picture of the same size may take the same place on a new page, whose texture
-// often lies where the old one did: its quads are then those of the old picture in all but the picture's stamp. Texts
-// alike in size fill the four pages that the atlas keeps for them, and one more opens a fifth. A frame that does not
-// show that text drops the fifth page, and the next puts the text, changed to another of the same size and ink with
-// its middle digits swapped, on a new one.
-TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
+// A layer keeps what it holds for later frames while a quad's key tells that what it paints there is as before. When
+// the atlas drops a page, a new picture of the same size may take the same place on a new page, whose texture often
+// lies where the old one did: its quads are then those of the old picture in all but the picture's stamp. Texts alike
+// in size fill the four pages that the atlas keeps for them, and one more, which a round frame cuts on a layer, opens
+// a fifth. A frame that does not show that text drops the fifth page and leaves the layer as it was, and the next puts
+// the text, changed to another of the same size and ink with its middle digits swapped, on a new one.
+TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnewOnAKeptLayer) {
   Object::Create("Camera")->Add<Camera>();
   const HiddenWindow window({375, 667});
   Painter painter(window.Renderer());
@@ -274,15 +275,22 @@ TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnew) {
   }
   const int on_a_page = number - 1 - 1000;
   while (number < 1000 + 4 * on_a_page) add_text(number++);
+  // A frame makes the pictures of masked items before the others'.
+  painter.Paint(Haste::Still);
+  const Ref<Object> frame = Object::Create("Frame");
+  frame->position = {0, 1};
+  frame->scale = {4, 4};
+  frame->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
   const Ref<TextRenderer> alone = add_text(1230);
-  alone->Owner()->position = {0, 1};
+  alone->Owner()->position = frame->position;
+  alone->mask = MaskMode::Inside;
   for (int change = 0; change < 10; ++change) {
     alone->Owner()->SetActive(true);
     painter.Paint(Haste::Still);
-    ASSERT_EQ(painter.Pictures().HeldBytes(), 5 * kPageBytes);
+    const size_t held = painter.Pictures().HeldBytes();
     alone->Owner()->SetActive(false);
     painter.Paint(Haste::Still);
-    ASSERT_EQ(painter.Pictures().HeldBytes(), 4 * kPageBytes);
+    ASSERT_EQ(held - painter.Pictures().HeldBytes(), kPageBytes) << "the text's page stayed";
     std::swap(alone->text[1], alone->text[2]);
   }
   EXPECT_EQ(FaultCount(), 0);
@@ -557,8 +565,8 @@ TEST_F(PainterTest, AChangeOnALayerRepaintsOnlyWithinTheMasksThatItReaches) {
   EXPECT_EQ(FaultCount(), 0);
 }
 
-// A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves, and looks
-// as a still that draws all of it.
+// A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves far, and
+// looks as a still that draws all of it. Until the new part is drawn, the old one stands in, and both stay.
 TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
   Object::Create("Camera")->Add<Camera>();
   const HiddenWindow window({375, 667});
@@ -568,8 +576,14 @@ TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
   disc->scale = {40, 40};
   const float radius = drawing.Size().x / 2 * disc->scale.x;
   Painter live(window.Renderer());
-  for (const Vec2 centre : {Vec2(0.75F, 0.7F) * radius, Vec2(0.75F, 0.7F) * radius + Vec2(0.4F, -0.3F)}) {
-    disc->position = centre;
+  const struct {
+    Vec2 centre;
+    size_t parts = 1;
+  } moves[] = {{Vec2(0.75F, 0.7F) * radius, 1}, {Vec2(0.75F, 0.7F) * radius + Vec2(1, -0.9F), 2}};
+  for (const auto& move : moves) {
+    disc->position = move.centre;
+    live.Paint(Haste::Live);
+    EXPECT_EQ(live.Pictures().Lost(), 0);
     const Image from_live = LiveFrame(live, window);
     Painter still(window.Renderer());
     const Image from_still = still.Capture();
@@ -577,7 +591,7 @@ TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {
     const float covered = ShareOf(from_live, Named("denim") * AmbientTint());
     EXPECT_GT(covered, 0.1F);
     EXPECT_LT(covered, 0.9F) << "the drawing's edge is not on screen";
-    EXPECT_LT(live.Pictures().HeldBytes(), still.Pictures().HeldBytes() / 4);
+    EXPECT_LT(live.Pictures().HeldBytes(), move.parts * still.Pictures().HeldBytes() / 4);
   }
 }
 

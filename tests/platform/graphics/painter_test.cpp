@@ -562,6 +562,37 @@ TEST_F(PainterTest, AChangeOnALayerRepaintsOnlyWithinTheMasksThatItReaches) {
   EXPECT_EQ(FaultCount(), 0);
 }
 
+// A driver without a graphics card holds each sheet whole, so a painter makes the layer and the stencil of a portrait
+// in a round frame only once a frame shows it, and lets them go some frames after the last that did; its frames are
+// the ones painted afresh all the while.
+TEST_F(PainterTest, MakesTheSheetsOfLayersOnlyForFramesThatShowThem) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  Object::Create("Frame")->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
+  const Ref<SpriteRenderer> portrait = Object::Create("Portrait")->Add<SpriteRenderer>();
+  portrait->sprite = Sprite::Find("samples/shapes#square.jam");
+  portrait->mask = MaskMode::Inside;
+  portrait->Owner()->SetActive(false);
+  const HiddenWindow window(size);
+  Painter painter(window.Renderer());
+  painter.CheckRepaints(1);
+  painter.Capture();
+  EXPECT_EQ(painter.LayerSheets(), 0);
+  portrait->Owner()->SetActive(true);
+  painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 2);
+  portrait->Owner()->SetActive(false);
+  for (int frame = 0; frame < Painter::kFramesKeepingLayers; ++frame) painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 2) << "let go at once";
+  painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 0);
+  portrait->Owner()->SetActive(true);
+  painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 2);
+  EXPECT_EQ(FaultCount(), 0);
+}
+
 // A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves, and looks
 // as a still that draws all of it.
 TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {

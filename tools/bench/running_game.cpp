@@ -80,14 +80,16 @@ FrameTally RunningGame::Shown() const {
 void RunningGame::Note(const char* line) {
   FrameTally note;
   double screens_a_frame = 0;
-  if (std::sscanf(line, "info: %lf frames drawn in %lf s, each painting %lf screens", &note.frames, &note.seconds,
-                  &screens_a_frame) != 3) {
+  double draws_a_frame = 0;
+  if (std::sscanf(line, "info: %lf frames drawn in %lf s, each painting %lf screens in %lf draws", &note.frames,
+                  &note.seconds, &screens_a_frame, &draws_a_frame) != 4) {
     return;
   }
   const std::scoped_lock lock(noting);
   shown.frames += note.frames;
   shown.seconds += note.seconds;
   shown.screens_painted += note.frames * screens_a_frame;
+  shown.draws += note.frames * draws_a_frame;
 }
 
 std::string RunningGame::Output(const std::string& command) const {

@@ -17,6 +17,7 @@ struct FrameTally {
   double frames = 0;
   double seconds = 0;
   double screens_painted = 0;
+  double draws = 0;
 };
 
 // The program itself in a real window, started and watched until it logs the first frame that shows every picture.

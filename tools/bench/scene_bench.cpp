@@ -200,6 +200,7 @@ Figures AgainstBareLoop(const RunningGame& game, SDL_Point size) {
           {"game_frames_a_second", game_frames_a_second},
           {"bare_frames_a_second", bare_frames_a_second},
           {"screens_a_frame", (end.game_frames.screens_painted - start.game_frames.screens_painted) / game_frames},
+          {"draws_a_frame", (end.game_frames.draws - start.game_frames.draws) / game_frames},
           {"night", ZoneAt(std::time(nullptr)) == TimeZone::Night ? 1 : 0},
           {"game_mb", resident}};
 }

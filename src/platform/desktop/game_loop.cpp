@@ -89,16 +89,18 @@ void GameLoop::PlayFrame() {
   NoteFrame(now);
 }
 
-// Once a second: how many frames were drawn and how much each painted, which is what drawing costs a machine without
-// a graphics card, and how many pictures that a frame showed the next left out.
+// Once a second: how many frames were drawn, how much each painted and in how many draws, which is what drawing costs
+// a machine without a graphics card, and how many pictures that a frame showed the next left out.
 void GameLoop::NoteFrame(Steady::time_point now) {
   ++frames_noted;
   const std::chrono::duration<double> since = now - noted_at;
   if (since < 1s) return;
   const double screens = QuadBatch::PaintedScreens();
+  const long draws = QuadBatch::Draws();
   const long lost = PictureCache::LostSoFar();
-  Log::Info(fmt::format("{} frames drawn in {:.3f} s, each painting {:.2f} screens; {} pictures lost", frames_noted,
-                        since.count(), (screens - std::exchange(screens_noted, screens)) / frames_noted,
+  Log::Info(fmt::format("{} frames drawn in {:.3f} s, each painting {:.2f} screens in {:.1f} draws; {} pictures lost",
+                        frames_noted, since.count(), (screens - std::exchange(screens_noted, screens)) / frames_noted,
+                        static_cast<double>(draws - std::exchange(draws_noted, draws)) / frames_noted,
                         lost - std::exchange(lost_noted, lost)));
   frames_noted = 0;
   noted_at = now;

@@ -44,10 +44,11 @@ class GameLoop {
   Steady::time_point last_frame = Steady::now();
   StepTimer::Duration slept{};
   bool shown_whole = false;
-  // The frames drawn since the last note, and what had been painted and lost by then.
+  // The frames drawn since the last note, and what had been painted, drawn and lost by then.
   int frames_noted = 0;
   Steady::time_point noted_at = Steady::now();
   double screens_noted = 0;
+  long draws_noted = 0;
   long lost_noted = 0;
 };
 

@@ -28,8 +28,8 @@ class Damage {
   // Painting a rectangle walks every quad of the frame, so the damage is kept to this many of them.
   static constexpr size_t kMostRects = 24;
 
-  // Two rectangles become one where that paints no more pixels than painting each. Beyond the most rectangles, the
-  // two that one paints the fewest more pixels for become one.
+  // Two rectangles become one where that paints no more than a few thousand pixels more than painting each. Beyond the
+  // most rectangles, the two that one paints the fewest more pixels for become one.
   void Add(const SDL_Rect& rect);
   void Clear() { rects.clear(); }
   bool IsEmpty() const { return rects.empty(); }

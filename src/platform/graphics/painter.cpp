@@ -144,6 +144,7 @@ bool Painter::PaintFrame(Haste haste) {
     pictures.BeginFrame(static_cast<float>(height) / (2 * passes.front().half_height) * kArtUnit, haste);
   }
   GatherRuns(passes);
+  DropUnusedLayers();
   MarkFrame(passes);
   damage.output = Whole();
   unshown.output = Whole();
@@ -453,28 +454,42 @@ void Painter::FitToOutput() {
   if (RoundToInt(size.x) == width && RoundToInt(size.y) == height) return;
   width = RoundToInt(size.x);
   height = RoundToInt(size.y);
-  // A driver without a graphics card takes milliseconds to make a sheet, so the stencil and the first layer are made
-  // with the output, rather than in the frame that first shows a mask.
-  stencil.reset();
-  stencil_kept.clear();
-  layers.clear();
+  DropLayers();
   frame_sheet.reset();
   proof.reset();
   repaint_all = true;
   if (width == 0 || height == 0) return;
   if (!front) frame_sheet = NewSheet();
-  stencil = NewSheet();
-  layers.emplace_back().sheet = NewSheet();
   RehearseMasks();
 }
 
+// A driver without a graphics card keeps each sheet whole in memory, 4 MB at 750x1334, so the stencil and the layers
+// are made when a frame first needs them, and go once frames have done without them for a couple of seconds.
+void Painter::DropLayers() {
+  stencil.reset();
+  stencil_kept.clear();
+  layers.clear();
+}
+
+void Painter::DropUnusedLayers() {
+  const bool used = std::any_of(asides.begin(), asides.begin() + static_cast<std::ptrdiff_t>(asides_gathered),
+                                [](const Aside& aside) { return aside.shown == Aside::Shown::Layer; });
+  frames_without_layers = used ? 0 : frames_without_layers + 1;
+  if (frames_without_layers > kFramesKeepingLayers) DropLayers();
+}
+
 // Such a driver also compiles its code for each way of painting the first time that it is asked for, which takes
-// milliseconds. Masks paint in ways that nothing else does, so they are tried out on a pixel of the new sheets.
+// milliseconds. Masks paint in ways that nothing else does, so they are tried out on a pixel of sheets that the driver
+// samples as it does those of the output's size, which cost far less memory.
 void Painter::RehearseMasks() {
   constexpr SDL_Rect kPixel{0, 0, 1, 1};
   const SdlPtr<SDL_Texture> sample = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  SDL_Texture* layer = layers.front().sheet.get();
-  for (SDL_Texture* sheet : {stencil.get(), layer}) {
+  // Whether a side is a power of two changes how the driver samples.
+  const auto side = [](int pixels) { return (pixels & (pixels - 1)) == 0 ? 1 : 3; };
+  const SdlPtr<SDL_Texture> mask_sheet = NewSheet(side(width), side(height));
+  const SdlPtr<SDL_Texture> layer_sheet = NewSheet(side(width), side(height));
+  SDL_Texture* layer = layer_sheet.get();
+  for (SDL_Texture* sheet : {mask_sheet.get(), layer}) {
     SDL_SetRenderTarget(renderer, sheet);
     SDL_RenderSetClipRect(renderer, &kPixel);
     SetColor({0, 0, 0, 0});
@@ -482,15 +497,15 @@ void Painter::RehearseMasks() {
     SDL_RenderCopy(renderer, sample.get(), nullptr, &kPixel);
   }
   for (const SDL_BlendFactor kept : {SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA}) {
-    SDL_SetTextureBlendMode(stencil.get(), ScalingBlend(kept));
-    SDL_RenderCopy(renderer, stencil.get(), &kPixel, &kPixel);
+    SDL_SetTextureBlendMode(mask_sheet.get(), ScalingBlend(kept));
+    SDL_RenderCopy(renderer, mask_sheet.get(), &kPixel, &kPixel);
   }
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderCopy(renderer, layer, &kPixel, &kPixel);
 }
 
-SdlPtr<SDL_Texture> Painter::NewSheet() {
-  SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+SdlPtr<SDL_Texture> Painter::NewSheet(int sheet_width, int sheet_height) {
+  SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, sheet_width, sheet_height);
   SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeNearest);
   return sheet;
 }
@@ -542,6 +557,7 @@ void Painter::PaintAside(Aside& aside, std::span<const SDL_Rect> parts) {
   for (const SDL_Rect& rect : aside.painted) {
     if (!StillHolds(layer.kept, rect, key)) repainted.push_back(rect);
   }
+  if (repainted.empty()) return;
   for (const SDL_Rect& rect : repainted) {
     if (!StillHolds(stencil_kept, rect, masks_key)) PaintOn(stencil, aside.masks, rect);
   }

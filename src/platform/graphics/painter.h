@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -39,6 +40,14 @@ class Painter {
   void CheckRepaints(int frames) { check_every = frames; }
 
   PictureCache& Pictures() { return pictures; }
+  // The sheets that it holds for layers and their masks, which it makes when a frame first needs them.
+  int LayerSheets() const {
+    return (stencil ? 1 : 0) + static_cast<int>(std::count_if(layers.begin(), layers.end(), [](const Layer& layer) {
+             return layer.sheet != nullptr;
+           }));
+  }
+  // The frames after which it lets go of the sheets of layers that they did without.
+  static constexpr int kFramesKeepingLayers = 120;
 
  private:
   // What a sheet holds from an earlier frame: the pixels in `rect` of what `key` stands for.
@@ -71,7 +80,10 @@ class Painter {
   };
 
   void FitToOutput();
-  SdlPtr<SDL_Texture> NewSheet();
+  SdlPtr<SDL_Texture> NewSheet() { return NewSheet(width, height); }
+  SdlPtr<SDL_Texture> NewSheet(int sheet_width, int sheet_height);
+  void DropLayers();
+  void DropUnusedLayers();
   void RehearseMasks();
   void GatherRuns(std::span<const DrawPass> passes);
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
@@ -127,6 +139,7 @@ class Painter {
   // of target, which costs far more than the few pixels of a layer.
   SdlPtr<SDL_Texture> stencil;
   std::vector<Kept> stencil_kept;
+  int frames_without_layers = 0;
   // The rectangles of a layer to paint again.
   std::vector<SDL_Rect> repainted;
   // Whether the sheets' kept pixels may stand in for painting them, which a frame painted afresh to check does not let.

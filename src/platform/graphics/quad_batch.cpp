@@ -266,11 +266,19 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
   for (const Run& run : runs) {
     const auto count = static_cast<int>(run.end - first);
     if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
-    pictures.Driver().Note();
-    SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, count, indices.data(), count / 4 * 6);
+    Hand(renderer, run.texture, std::span(vertices.data() + first, run.end - first),
+         std::span(indices.data(), count / 4 * 6));
     if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
     first = run.end;
   }
+}
+
+void QuadBatch::Hand(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const SDL_Vertex> corners,
+                     std::span<const int> order) const {
+  pictures.Driver().Note();
+  ++draws;
+  SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), order.data(),
+                     static_cast<int>(order.size()));
 }
 
 // The renderer's clip, within `area` if there is one; none when they do not meet.
@@ -302,27 +310,29 @@ void QuadBatch::CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect
                      (static_cast<double>(target.w) * target.h);
 }
 
+// Blending gives the same bytes in whatever order quads are drawn where they paint different pixels. So each quad
+// to draw joins the last group of its texture and way of blending that no quad of a later group meets within the
+// area, and each group is one draw: the driver switches textures and blending far less often than run by run. A quad
+// clipped to its ink is drawn alone, in its place.
 void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers* hidden) const {
   const std::optional<SDL_Rect> clip = Clip(renderer, &area);
+  groups_used = 0;
   size_t first = 0;
-  for (const Run& run : runs) {
-    for (size_t quad = first / 4; quad < run.end / 4; ++quad) {
+  for (size_t run = 0; run < runs.size(); ++run) {
+    for (size_t quad = first / 4; quad < runs[run].end / 4; ++quad) {
       SDL_Rect shown{};
       if (SDL_IntersectRect(&boxes[quad], &area, &shown) == SDL_FALSE) continue;
       if (hidden != nullptr && hidden->Hides(first_place + quad, shown)) continue;
-      const bool replaces = !run.reveals && Replaces(quad, area);
-      if (!replaces && ((inks[quad].ink && !inks[quad].ink->boxes.empty() && FindInkClips(run, quad, area)) ||
-                        FindBoundsClip(quad, area))) {
-        DrawChosen(renderer, run, first);
-        DrawInk(renderer, run, quad, area);
-        continue;
-      }
-      if (clip) CountPainted(renderer, quad, *clip);
-      Choose(renderer, run, first, quad, replaces);
+      const bool replaces = !runs[run].reveals && Replaces(quad, area);
+      const bool alone =
+          !replaces && ((inks[quad].ink && !inks[quad].ink->boxes.empty() && FindInkClips(runs[run], quad, area)) ||
+                        FindBoundsClip(quad, area));
+      if (!alone && clip) CountPainted(renderer, quad, *clip);
+      Join(run, quad, shown, alone ? Group::Way::Alone : replaces ? Group::Way::Replacing : Group::Way::Blending);
     }
-    DrawChosen(renderer, run, first);
-    first = run.end;
+    first = runs[run].end;
   }
+  for (size_t group = 0; group < groups_used; ++group) DrawGroup(renderer, groups[group], area);
 }
 
 // Whether all that the quad paints in the area is fully opaque: all of it, as it samples clear texels beyond its box.
@@ -334,23 +344,54 @@ bool QuadBatch::Replaces(size_t quad, const SDL_Rect& area) const {
   return SDL_IntersectRect(&whole, &area, &painted) == SDL_TRUE && IsWithin(painted, opaque[quad]);
 }
 
-// Quads that replace what lies under them are drawn apart from those that do not, in order.
-void QuadBatch::Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool replaces) const {
-  if (replaces != chosen_opaque) DrawChosen(renderer, run, first);
-  chosen_opaque = replaces;
-  const auto corner = static_cast<int>(4 * quad - first);
-  chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+// Only so many groups back are looked at, as the quad asks about every quad of each group that it passes.
+void QuadBatch::Join(size_t run, size_t quad, const SDL_Rect& shown, Group::Way way) const {
+  constexpr size_t kFurthestGroups = 32;
+  const auto alike = [&](const Group& group) {
+    return way != Group::Way::Alone && group.way == way && runs[group.run].texture == runs[run].texture &&
+           runs[group.run].reveals == runs[run].reveals;
+  };
+  const auto meets = [&](const Group& group) {
+    return std::any_of(group.shown.begin(), group.shown.end(),
+                       [&](const SDL_Rect& rect) { return SDL_HasIntersection(&rect, &shown) == SDL_TRUE; });
+  };
+  size_t joined = groups_used;
+  for (size_t group = groups_used; group-- > 0 && groups_used - group <= kFurthestGroups;) {
+    if (alike(groups[group])) {
+      joined = group;
+      break;
+    }
+    if (meets(groups[group])) break;
+  }
+  if (joined == groups_used) {
+    if (groups_used == groups.size()) groups.emplace_back();
+    Group& added = groups[groups_used++];
+    added.run = run;
+    added.way = way;
+    added.quads.clear();
+    added.shown.clear();
+    if (way == Group::Way::Alone) added.clips = ink_clips;
+  }
+  groups[joined].quads.push_back(quad);
+  groups[joined].shown.push_back(shown);
 }
 
-void QuadBatch::DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const {
-  if (chosen.empty()) return;
-  const bool own_blend = run.reveals || chosen_opaque;
-  if (own_blend) SDL_SetTextureBlendMode(run.texture, chosen_opaque ? SDL_BLENDMODE_NONE : RevealingBlend());
-  pictures.Driver().Note();
-  SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, static_cast<int>(run.end - first), chosen.data(),
-                     static_cast<int>(chosen.size()));
-  if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
+void QuadBatch::DrawGroup(SDL_Renderer* renderer, const Group& group, const SDL_Rect& area) const {
+  const Run& run = runs[group.run];
+  if (group.way == Group::Way::Alone) {
+    ink_clips = group.clips;
+    return DrawInk(renderer, run, group.quads.front(), area);
+  }
   chosen.clear();
+  for (const size_t quad : group.quads) {
+    const auto corner = static_cast<int>(4 * quad);
+    chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+  }
+  const bool replaces = group.way == Group::Way::Replacing;
+  const bool own_blend = run.reveals || replaces;
+  if (own_blend) SDL_SetTextureBlendMode(run.texture, replaces ? SDL_BLENDMODE_NONE : RevealingBlend());
+  Hand(renderer, run.texture, vertices, chosen);
+  if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
 }
 
 // Each clip is painted over with the whole quad, so every pixel in it gets the bytes that it gets without clips;
@@ -361,8 +402,7 @@ void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, con
   for (const SDL_Rect& clip : ink_clips) {
     SDL_RenderSetClipRect(renderer, &clip);
     CountPainted(renderer, quad, clip);
-    pictures.Driver().Note();
-    SDL_RenderGeometry(renderer, run.texture, vertices.data() + 4 * quad, 4, kQuad, 6);
+    Hand(renderer, run.texture, std::span(vertices.data() + 4 * quad, 4), kQuad);
   }
   if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
   SDL_RenderSetClipRect(renderer, &area);

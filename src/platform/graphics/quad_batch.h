@@ -49,6 +49,8 @@ class QuadBatch {
   // The screens of pixels that the quads of all batches have covered so far, each within its draw's clip: the work
   // that a driver without a graphics card does for them.
   static double PaintedScreens() { return painted_screens; }
+  // How many times the quads of all batches have been handed to the renderer so far.
+  static long Draws() { return draws; }
   // Whether any quad lights up what lies behind it in proportion.
   bool Reveals() const {
     return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.reveals; });
@@ -64,12 +66,25 @@ class QuadBatch {
     size_t end;
   };
 
+  // One draw of the quads with the corners in `order`, three a triangle.
+  void Hand(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const SDL_Vertex> corners,
+            std::span<const int> order) const;
   static std::optional<SDL_Rect> Clip(SDL_Renderer* renderer, const SDL_Rect* area);
   void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
-  void DrawChosen(SDL_Renderer* renderer, const Run& run, size_t first) const;
+  // Quads drawn at once in a partial draw, of one run's texture and blending, and the pixels that each paints there;
+  // or a quad drawn alone in each of its clips.
+  struct Group {
+    size_t run = 0;
+    enum class Way { Blending, Replacing, Alone } way = Way::Blending;
+    std::vector<size_t> quads;
+    std::vector<SDL_Rect> shown;
+    std::vector<SDL_Rect> clips;
+  };
+
   bool Replaces(size_t quad, const SDL_Rect& area) const;
-  void Choose(SDL_Renderer* renderer, const Run& run, size_t first, size_t quad, bool replaces) const;
+  void Join(size_t run, size_t quad, const SDL_Rect& shown, Group::Way way) const;
+  void DrawGroup(SDL_Renderer* renderer, const Group& group, const SDL_Rect& area) const;
   void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindBoundsClip(size_t quad, const SDL_Rect& area) const;
@@ -82,6 +97,7 @@ class QuadBatch {
   void AddOpaque(const Picture& picture, bool reveals);
 
   static inline double painted_screens = 0;
+  static inline long draws = 0;
 
   PictureCache& pictures;
   Affine view;
@@ -103,9 +119,10 @@ class QuadBatch {
   std::vector<uint64_t> stamps;
   // The parts of `area` in which a quad's ink lies.
   mutable std::vector<SDL_Rect> ink_clips;
-  // The indices of the quads that a partial draw draws, and whether they replace what lies under them.
+  // The groups of a partial draw, of which the first `groups_used` are in use, and the indices of one.
+  mutable std::vector<Group> groups;
+  mutable size_t groups_used = 0;
   mutable std::vector<int> chosen;
-  mutable bool chosen_opaque = false;
   std::vector<Slice> columns;
   std::vector<Slice> rows;
 };

@@ -82,7 +82,8 @@ TEST(Changes, TellApartTheSameThingDrawnTwice) {
   EXPECT_TRUE(damage.IsEmpty());
 }
 
-// Two rectangles become one only where that paints no more pixels than painting each of them.
+// Two rectangles become one only where that paints no more than a few thousand pixels more than painting each of them:
+// each is one more time that the driver is given all that reaches into it.
 TEST(Damage, MergesWhatPaintsNoMoreAsOneAndStaysWithinTheOutputAndAFewRectangles) {
   Damage damage;
   damage.output = kOutput;
@@ -96,8 +97,10 @@ TEST(Damage, MergesWhatPaintsNoMoreAsOneAndStaysWithinTheOutputAndAFewRectangles
   } cases[] = {
       {"overlapping by half", {100, 110, 20, 20}, 1},
       {"side by side", {120, 100, 20, 20}, 1},
-      {"overlapping at a corner", {110, 110, 20, 20}, 2},
-      {"a pixel apart", {121, 100, 20, 20}, 2},
+      {"overlapping at a corner", {110, 110, 20, 20}, 1},
+      {"a little apart on a row", {150, 100, 20, 20}, 1},
+      {"a little apart on a slant", {140, 140, 20, 20}, 1},
+      {"far apart on a row", {400, 100, 20, 20}, 2},
       {"far apart", {500, 500, 20, 20}, 2},
   };
   for (const auto& test : cases) {
@@ -110,10 +113,12 @@ TEST(Damage, MergesWhatPaintsNoMoreAsOneAndStaysWithinTheOutputAndAFewRectangles
     EXPECT_TRUE(Holds(rects, test.second));
   }
 
-  for (int row = 0; row < 40; ++row) damage.Add({0, row * 30, 10, 10});
+  // Squares of 100 pixels 50 apart, each of which would paint 5000 more pixels with its neighbour.
+  const auto square = [](int at) { return SDL_Rect{at % 5 * 150, at / 5 * 150, 100, 100}; };
+  for (int at = 0; at < 40; ++at) damage.Add(square(at));
   const std::vector<SDL_Rect> many = damage.Take(std::nullopt);
   EXPECT_EQ(many.size(), Damage::kMostRects);
-  for (int row = 0; row < 40; ++row) EXPECT_TRUE(Holds(many, {0, row * 30, 10, 10})) << row;
+  for (int at = 0; at < 40; ++at) EXPECT_TRUE(Holds(many, square(at))) << at;
 }
 
 // Damage outside a clip waits for a frame that paints there.

@@ -516,6 +516,50 @@ TEST_F(PainterTest, AnOpaquePictureHidesWhatLiesUnderIt) {
   EXPECT_EQ(FaultCount(), 0);
 }
 
+// Squares and texts take turns in the order of painting, so each is a run of another texture. Where they lie apart,
+// all the squares are drawn at once; a text reaches far beyond its ink, so each is drawn alone, clipped to it. Where a
+// text overlaps the square before it, and the square after it overlaps the text, those three keep their order. Either
+// way, the frame is the one painted in order.
+TEST_F(PainterTest, PicturesApartAreDrawnATextureAtATimeAndThoseThatOverlapInOrder) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  constexpr int kPairs = 5;
+  const auto place = [](int pair, float x) { return Vec2(x, 1.2F - 0.6F * static_cast<float>(pair)); };
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const Ref<Object> square = Object::Create(fmt::format("square {}", pair));
+    const Ref<SpriteRenderer> painted = square->Add<SpriteRenderer>();
+    painted->sprite = Sprite::Find("samples/shapes#square.dusk");
+    // Not quite opaque, so that no square hides what lies under it and the frame is painted as one piece.
+    painted->color = {1, 1, 1, 0.9F};
+    square->scale = {0.5F, 0.5F};
+    square->position = place(pair, -0.4F);
+    const Ref<TextRenderer> text = Object::Create(fmt::format("text {}", pair))->Add<TextRenderer>();
+    text->style.size = 14;
+    text->color = Named("honey");
+    text->text = "ab";
+    text->Owner()->position = place(pair, 0.4F);
+  }
+  const HiddenWindow window(size);
+  SDL_Renderer* renderer = window.Renderer();
+  const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
+  const auto draws = [&](Painter& painter) {
+    painter.RepaintAll();
+    const long before = QuadBatch::Draws();
+    const Image image = painter.Capture();
+    const long drawn = QuadBatch::Draws() - before;
+    EXPECT_EQ(PaintWhole(painter, renderer, sheet.get(), size).DifferingFrom(image), 0);
+    return drawn;
+  };
+  Painter painter(renderer);
+  EXPECT_EQ(draws(painter), kPairs + 1);
+  // The text of the first pair over its square and under the square of the second.
+  Object::FindNamed("text 0")->position = place(0, -0.3F);
+  Object::FindNamed("square 1")->position = place(0, -0.2F);
+  EXPECT_EQ(draws(painter), kPairs + 2);
+  EXPECT_EQ(FaultCount(), 0);
+}
+
 // Two portraits far apart, each in a round frame, make one run that masks cut on a layer. A change to one repaints
 // only around it: beyond its masks a layer leaves the screen as it was. Its layer is painted again, but the other's
 // part of it is kept, and a change beside a portrait keeps the whole layer.
@@ -562,6 +606,37 @@ TEST_F(PainterTest, AChangeOnALayerRepaintsOnlyWithinTheMasksThatItReaches) {
   EXPECT_LT(one, 0.6 * both) << "a change to one portrait repaints around the other";
   const double apart = painted([&] { beside->Owner()->position.x += 0.05F; });
   EXPECT_GT(apart, 0);
+  EXPECT_EQ(FaultCount(), 0);
+}
+
+// A driver without a graphics card holds each sheet whole, so a painter makes the layer and the stencil of a portrait
+// in a round frame only once a frame shows it, and lets them go some frames after the last that did; its frames are
+// the ones painted afresh all the while.
+TEST_F(PainterTest, MakesTheSheetsOfLayersOnlyForFramesThatShowThem) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  Object::Create("Frame")->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
+  const Ref<SpriteRenderer> portrait = Object::Create("Portrait")->Add<SpriteRenderer>();
+  portrait->sprite = Sprite::Find("samples/shapes#square.jam");
+  portrait->mask = MaskMode::Inside;
+  portrait->Owner()->SetActive(false);
+  const HiddenWindow window(size);
+  Painter painter(window.Renderer());
+  painter.CheckRepaints(1);
+  painter.Capture();
+  EXPECT_EQ(painter.LayerSheets(), 0);
+  portrait->Owner()->SetActive(true);
+  painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 2);
+  portrait->Owner()->SetActive(false);
+  for (int frame = 0; frame < Painter::kFramesKeepingLayers; ++frame) painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 2) << "let go at once";
+  painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 0);
+  portrait->Owner()->SetActive(true);
+  painter.Paint(Haste::Still);
+  EXPECT_EQ(painter.LayerSheets(), 2);
   EXPECT_EQ(FaultCount(), 0);
 }
 

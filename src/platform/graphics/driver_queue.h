@@ -24,7 +24,7 @@ class DriverQueue {
     if (fence != nullptr && ++draws % kDrawsAtOnce == 0) HandOver();
   }
 
-  static constexpr int kDrawsAtOnce = 128;
+  static constexpr int kDrawsAtOnce = 64;
 
  private:
   // The driver's token for a point in what it has been given.

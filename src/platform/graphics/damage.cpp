@@ -16,11 +16,6 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return both;
 }
 
-// Each rectangle is painted with everything that reaches into it, which costs a driver without a graphics card the
-// drawing calls of all of that again, and what changes in a busy frame is mostly many small boxes side by side. So
-// two become one while that paints no more than these few pixels more: a draw costs the driver more than that.
-constexpr int64_t kSlack = 64 * 64;
-
 // How many more pixels painting both as one paints than painting each: where they overlap, each paints it.
 int64_t Waste(const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); }
 
@@ -35,7 +30,7 @@ void Damage::Add(const SDL_Rect& rect) {
   SDL_Rect grown{};
   if (SDL_IntersectRect(&rect, &output, &grown) == SDL_FALSE) return;
   for (auto other = rects.begin(); other != rects.end();) {
-    if (Waste(*other, grown) > kSlack) {
+    if (Waste(*other, grown) > slack) {
       ++other;
       continue;
     }

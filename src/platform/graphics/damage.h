@@ -28,8 +28,15 @@ class Damage {
   // Painting a rectangle walks every quad of the frame, so the damage is kept to this many of them.
   static constexpr size_t kMostRects = 24;
 
-  // Two rectangles become one where that paints no more than a few thousand pixels more than painting each. Beyond the
-  // most rectangles, the two that one paints the fewest more pixels for become one.
+  // Each rectangle is painted with everything that reaches into it, which costs a driver without a graphics card the
+  // drawing calls of all of that again, and what changes in a busy frame is mostly many small boxes side by side. So
+  // two become one while that paints no more than these few pixels more: a draw costs the driver more than that.
+  static constexpr int64_t kPaintingSlack = 64 * 64;
+
+  explicit Damage(int64_t most_wasted = kPaintingSlack) : slack(most_wasted) {}
+
+  // Two rectangles become one where that covers no more than `slack` pixels more than each alone. Beyond the most
+  // rectangles, the two that one covers the fewest more pixels for become one.
   void Add(const SDL_Rect& rect);
   void Clear() { rects.clear(); }
   bool IsEmpty() const { return rects.empty(); }
@@ -44,6 +51,7 @@ class Damage {
  private:
   void MergeCheapestPair();
 
+  int64_t slack;
   std::vector<SDL_Rect> rects;
 };
 

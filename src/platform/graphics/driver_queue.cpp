@@ -28,14 +28,17 @@ DriverQueue::~DriverQueue() {
   if (handed != nullptr) forget(handed);
 }
 
-// The renderer's batch goes to the driver first. A fence hands the driver all that it has been given.
+// The renderer's batch goes to the driver first. A fence hands the driver all that it has been given, before the wait
+// for what it was handed the time before: the raster threads then go straight on to the new draws, rather than
+// standing idle while the game learns that they are done and hands them more.
 void DriverQueue::HandOver() {
   SDL_RenderFlush(renderer);
+  Sync handing = fence(kCommandsComplete, 0);
   if (handed != nullptr) {
     wait(handed, kFlushCommands, kForever);
     forget(handed);
   }
-  handed = fence(kCommandsComplete, 0);
+  handed = handing;
 }
 
 }  // namespace kobalune

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,8 +19,11 @@ class FrontCopy {
   // processor does the drawing.
   static std::optional<FrontCopy> Find(SDL_Renderer* renderer);
 
-  // The parts are in pixels from the top left of a back buffer `height` pixels high.
+  // The parts are in pixels from the top left of a back buffer `height` pixels high. Each waits until the display has
+  // taken it, a round trip that costs the display and the game far more than copying a few thousand pixels more.
   void Copy(std::span<const SDL_Rect> parts, int height) const;
+  // So parts are worth copying as one while that copies no more than this many pixels more than copying each.
+  static constexpr int64_t kCopySlack = 256 * 256;
   // Waits as presenting a frame would have: for the display's next refresh, if the renderer waits for it.
   void WaitForRefresh();
   // Whether the window is that large on the display now. Asks the display, so it takes a round trip.

@@ -126,7 +126,7 @@ class Painter {
   std::optional<FrontCopy> front;
   // What has been painted there since it was last shown, and whether the driver has been let to take the window's
   // size anew since then.
-  Damage unshown;
+  Damage unshown{FrontCopy::kCopySlack};
   bool swapped = false;
   DrawList list;
   PictureCache pictures;

@@ -1,5 +1,7 @@
 #include "platform/graphics/damage.h"
 
+#include "platform/graphics/front_copy.h"
+
 #include <gtest/gtest.h>
 
 namespace kobalune {
@@ -90,27 +92,30 @@ TEST(Damage, MergesWhatPaintsNoMoreAsOneAndStaysWithinTheOutputAndAFewRectangles
   damage.Add({740, -10, 40, 40});
   EXPECT_TRUE(Holds(damage.Take(std::nullopt), {740, 0, 10, 30}));
 
+  // Parts copied to the window may waste far more pixels, as each copy waits for the display.
+  Damage copied(FrontCopy::kCopySlack);
+  copied.output = kOutput;
   const struct {
     const char* what;
     SDL_Rect second;
     size_t rects;
+    size_t copies;
   } cases[] = {
-      {"overlapping by half", {100, 110, 20, 20}, 1},
-      {"side by side", {120, 100, 20, 20}, 1},
-      {"overlapping at a corner", {110, 110, 20, 20}, 1},
-      {"a little apart on a row", {150, 100, 20, 20}, 1},
-      {"a little apart on a slant", {140, 140, 20, 20}, 1},
-      {"far apart on a row", {400, 100, 20, 20}, 2},
-      {"far apart", {500, 500, 20, 20}, 2},
+      {"overlapping by half", {100, 110, 20, 20}, 1, 1},       {"side by side", {120, 100, 20, 20}, 1, 1},
+      {"overlapping at a corner", {110, 110, 20, 20}, 1, 1},   {"a little apart on a row", {150, 100, 20, 20}, 1, 1},
+      {"a little apart on a slant", {140, 140, 20, 20}, 1, 1}, {"far apart on a row", {400, 100, 20, 20}, 2, 1},
+      {"a hundred rows apart", {100, 220, 300, 20}, 2, 1},     {"far apart", {500, 500, 20, 20}, 2, 2},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    damage.Add({100, 100, 20, 20});
-    damage.Add(test.second);
-    const std::vector<SDL_Rect> rects = damage.Take(std::nullopt);
-    EXPECT_EQ(rects.size(), test.rects);
-    EXPECT_TRUE(Holds(rects, {100, 100, 20, 20}));
-    EXPECT_TRUE(Holds(rects, test.second));
+    for (auto [merging, expected] : {std::pair(&damage, test.rects), std::pair(&copied, test.copies)}) {
+      merging->Add({100, 100, 20, 20});
+      merging->Add(test.second);
+      const std::vector<SDL_Rect> rects = merging->Take(std::nullopt);
+      EXPECT_EQ(rects.size(), expected);
+      EXPECT_TRUE(Holds(rects, {100, 100, 20, 20}));
+      EXPECT_TRUE(Holds(rects, test.second));
+    }
   }
 
   // Squares of 100 pixels 50 apart, each of which would paint 5000 more pixels with its neighbour.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/desktop/message_lines.h"
@@ -33,8 +35,20 @@ void RequireDisplay() {
   }
 }
 
+// A driver that draws on the processor starts a raster thread for each core. A frame hands it batches of draws that
+// each reach few of its tiles, yet each batch wakes every thread, and all of them meet before the next; the game's
+// own thread, which hands over the batches, was then preempted dozens of times a frame. Only such a driver reads the
+// setting, when it starts with the window, and one given from outside is kept.
+void ShareRasterThreads() {
+  constexpr unsigned kFewestShared = 4;
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores < kFewestShared) return;
+  setenv("LP_NUM_THREADS", std::to_string((cores + 1) / 2).c_str(), 0);
+}
+
 SDL_Window* OpenWindow(std::optional<Vec2> wanted) {
   RequireDisplay();
+  ShareRasterThreads();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_EnableScreenSaver();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -11,6 +12,22 @@ namespace {
 // Pages may hold this many times the bytes of the images that the frame needs before those that it does not show go,
 // and those that it shows are closed.
 constexpr double kToleratedWaste = 1.25;
+
+// SDL's OpenGL renderers keep a framebuffer for each size of target and leave on it the last texture drawn on, even
+// once that texture is destroyed: the driver then keeps the texture's pixels until another target of its size is
+// drawn on. Takes the current target off its framebuffer, so that a page that was read goes whole when it is dropped.
+void LetGoOfTarget(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+  const std::string_view name(info.name);
+  if (name != "opengl" && name != "opengles2") return;
+  using Attach = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
+  static const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  constexpr unsigned kFramebuffer = 0x8D40;
+  constexpr unsigned kColour = 0x8CE0;
+  constexpr unsigned kTexture2D = 0x0DE1;
+  if (attach != nullptr) attach(kFramebuffer, kColour, kTexture2D, 0, 0);
+}
 
 }  // namespace
 
@@ -138,14 +155,19 @@ void Atlas::CopyMoved() {
   if (moves.empty()) return;
   std::ranges::stable_sort(moves, {}, [](const auto& move) { return move.first.page.get(); });
   SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  const SDL_Texture* read = nullptr;
   std::vector<uint32_t> pixels;
   for (const auto& [from, to] : moves) {
-    if (SDL_GetRenderTarget(renderer) != from.page->texture.get())
+    if (read != from.page->texture.get()) {
+      if (read != nullptr) LetGoOfTarget(renderer);
+      read = from.page->texture.get();
       SDL_SetRenderTarget(renderer, from.page->texture.get());
+    }
     pixels.resize(static_cast<size_t>(from.area.w) * static_cast<size_t>(from.area.h));
     SDL_RenderReadPixels(renderer, &from.area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * from.area.w);
     SDL_UpdateTexture(to.page->texture.get(), &to.area, pixels.data(), 4 * to.area.w);
   }
+  LetGoOfTarget(renderer);
   SDL_SetRenderTarget(renderer, target);
   moves.clear();
 }

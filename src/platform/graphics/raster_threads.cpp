@@ -2,12 +2,15 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace kobalune {
 namespace {
 
 constexpr size_t kHeldBytes = size_t{2} << 20U;
+// A drawing of more pixels than this is large.
+constexpr size_t kLargeBytes = kHeldBytes / 4;
 
 RasterThreads::Done Render(RasterThreads::Job job) {
   std::string problem;
@@ -25,6 +28,14 @@ RasterThreads::Done Render(RasterThreads::Job job) {
 }
 
 size_t BytesOf(const RasterThreads::Done& done) { return done.raster.image.Pixels().size_bytes(); }
+
+// From the bytes of its pixels. A text is small.
+bool IsLarge(const RasterThreads::Job& job) {
+  const auto* plan = std::get_if<DrawingPlan>(&job.plan);
+  if (plan == nullptr) return false;
+  const Vec2 extent = plan->part ? plan->part->Size() : plan->box_size + Vec2(2 * plan->margin, 2 * plan->margin);
+  return 4 * extent.x * plan->density.x * extent.y * plan->density.y > static_cast<float>(kLargeBytes);
+}
 
 }  // namespace
 
@@ -64,7 +75,11 @@ size_t RasterThreads::Waiting() const {
   return jobs.size();
 }
 
-bool RasterThreads::CanWork() const { return !jobs.empty() && done_bytes < kHeldBytes; }
+std::deque<RasterThreads::Job>::iterator RasterThreads::NextJob() {
+  if (done_bytes >= kHeldBytes) return jobs.end();
+  if (!drawing_large) return jobs.begin();
+  return std::ranges::find_if(jobs, [](const Job& job) { return !IsLarge(job); });
+}
 
 // Drawing leaves the threads' heaps full of freed blocks, which the allocator keeps for itself. A thread that is about
 // to rest after drawing hands them back, now and then, so that a burst of drawings does not raise the game's memory.
@@ -87,14 +102,20 @@ void RasterThreads::Work(const std::stop_token& stop) {
       continue;
     }
     if (!woken.wait(lock, stop, [this] { return CanWork(); })) return;
-    Job job = std::move(jobs.front());
-    jobs.pop_front();
+    const auto next = NextJob();
+    Job job = std::move(*next);
+    jobs.erase(next);
+    const bool large = IsLarge(job);
+    drawing_large = drawing_large || large;
     lock.unlock();
     Done finished = Render(std::move(job));
     lock.lock();
+    drawing_large = drawing_large && !large;
     done_bytes += BytesOf(finished);
     done.push_back(std::move(finished));
     drawn_since_giving = true;
+    // Another thread may have waited for a large drawing to end.
+    if (large) woken.notify_one();
   }
 }
 

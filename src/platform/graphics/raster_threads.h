@@ -13,9 +13,11 @@
 
 namespace kobalune {
 
-// Turns drawings and texts into pixels on threads of its own, so that no frame waits for a large one. Finished pixels
-// wait to be taken only up to a few megabytes: beyond that the threads rest, so that frames that come seldom or take in
-// little do not pile up pictures that they will not place for a long time.
+// Turns drawings and texts into pixels on threads of its own, so that no frame waits for a large one. Pixels that wait
+// to be taken, and those of the drawings on which the threads are at work, reach only a few megabytes: beyond that
+// the threads rest, so that frames that come seldom or take in little do not pile up pictures that they will not place
+// for a long time. Nor do two threads draw large drawings at once: beside one, the others take the first small jobs,
+// so that what the threads hold at any moment stays near that bound too.
 class RasterThreads {
  public:
   struct Job {
@@ -47,7 +49,9 @@ class RasterThreads {
   using Clock = std::chrono::steady_clock;
 
   void Work(const std::stop_token& stop);
-  bool CanWork() const;
+  // The first job that may be begun now, if any.
+  std::deque<Job>::iterator NextJob();
+  bool CanWork() { return NextJob() != jobs.end(); }
   bool IsTimeToGiveBack();
 
   mutable std::mutex mutex;
@@ -55,6 +59,8 @@ class RasterThreads {
   std::deque<Job> jobs;
   std::deque<Done> done;
   size_t done_bytes = 0;
+  // Whether a thread is at work on a large drawing.
+  bool drawing_large = false;
   // Whether a thread has drawn since the threads last gave their free memory back, and when that was.
   bool drawn_since_giving = false;
   Clock::time_point last_giving;

@@ -1,6 +1,9 @@
 #include "platform/graphics/atlas.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "platform/graphics/renderer_kind.h"
 
 namespace kobalune {
 namespace {
@@ -10,9 +13,9 @@ constexpr size_t kPageBytes = 4 * kSide * kSide;
 
 uint32_t ColorOf(int strip) { return 0xff000000 | (static_cast<uint32_t>(strip) * 0x0f0f0f); }
 
-// A strip of one colour.
-Image Strip(uint32_t color) {
-  Image strip(kSide, kSide / 4);
+// A strip of one colour, a quarter of a page high.
+Image Strip(uint32_t color, int side = kSide) {
+  Image strip(side, side / 4);
   std::ranges::fill(strip.Pixels(), color);
   return strip;
 }
@@ -25,6 +28,22 @@ std::vector<uint32_t> PixelsOf(SDL_Renderer* renderer, const Atlas::Slot& slot) 
   return pixels;
 }
 
+// Fills four pages with four strips each, and shows three strips of the first and one of each of the others, the last
+// many times, which counts once.
+std::vector<Atlas::Slot> ShowFourPages(Atlas& atlas, int side) {
+  std::vector<Atlas::Slot> slots(16);
+  for (int strip = 0; strip < 16; ++strip) slots[strip] = atlas.Add(Strip(ColorOf(strip), side));
+  for (const int slot : {0, 1, 2, 4, 8}) atlas.Show(slots[slot]);
+  for (int times = 0; times < 100; ++times) atlas.Show(slots[12]);
+  return slots;
+}
+
+// The bytes that the allocator has handed out, where a driver that draws on the processor keeps its textures.
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
 // Four pages of four strips, all on screen, against a budget of two. The first shows three strips, the others one,
 // the last of them drawn many times, which counts once: the pages hold far more than the frame shows. None of them may
 // simply go, for the frame shows a picture on each; instead, two of those that show the least are closed, which
@@ -33,12 +52,8 @@ std::vector<uint32_t> PixelsOf(SDL_Renderer* renderer, const Atlas::Slot& slot) 
 TEST(Atlas, MovesWhatTheFrameShowsOffThePagesThatItClosesAndLetsThemGo) {
   const HiddenWindow window({kSide, kSide});
   Atlas atlas(window.Renderer(), kSide, 2 * kPageBytes);
-  std::vector<Atlas::Slot> slots(16);
-  for (int strip = 0; strip < 16; ++strip) slots[strip] = atlas.Add(Strip(ColorOf(strip)));
+  std::vector<Atlas::Slot> slots = ShowFourPages(atlas, kSide);
   ASSERT_EQ(atlas.HeldBytes(), 4 * kPageBytes);
-
-  for (const int slot : {0, 1, 2, 4, 8}) atlas.Show(slots[slot]);
-  for (int times = 0; times < 100; ++times) atlas.Show(slots[12]);
   EXPECT_FALSE(atlas.EndFrame());
   EXPECT_EQ(atlas.HeldBytes(), 4 * kPageBytes);
   ASSERT_TRUE(atlas.IsClosing());
@@ -60,6 +75,28 @@ TEST(Atlas, MovesWhatTheFrameShowsOffThePagesThatItClosesAndLetsThemGo) {
     EXPECT_EQ(PixelsOf(window.Renderer(), slots[slot]), std::vector(strip.Pixels().begin(), strip.Pixels().end()))
         << slot;
   }
+}
+
+// Reading a closed page makes it the renderer's target for a moment, and the renderer's framebuffer for that size
+// kept the last page read, and so its pixels, long after the page had gone. Pages large enough to stand out of
+// whatever else the driver allocates meanwhile: the two closed pages give back all that they held.
+TEST(Atlas, ClosedPagesGiveBackAllTheirMemory) {
+  constexpr int kLargeSide = 1024;
+  constexpr size_t kLargePageBytes = size_t{4} * kLargeSide * kLargeSide;
+  const HiddenWindow window({kSide, kSide});
+  if (!DrawsOnTheProcessor(window.Renderer())) GTEST_SKIP() << "the driver keeps its textures elsewhere";
+  Atlas atlas(window.Renderer(), kLargeSide, 2 * kLargePageBytes);
+  std::vector<Atlas::Slot> slots = ShowFourPages(atlas, kLargeSide);
+  atlas.EndFrame();
+  for (Atlas::Slot& slot : slots) {
+    if (atlas.MustMove(slot)) slot = atlas.Move(slot);
+  }
+  const size_t before = HeapInUse();
+  ASSERT_TRUE(atlas.DropClosed());
+  // The driver lets go of the last target it drew on at its next drawing.
+  SDL_RenderClear(window.Renderer());
+  SDL_RenderFlush(window.Renderer());
+  EXPECT_GE(before - std::min(before, HeapInUse()), 2 * kLargePageBytes * 9 / 10);
 }
 
 }  // namespace

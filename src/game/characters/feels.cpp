@@ -83,6 +83,7 @@ std::optional<Box> Feels::Room() const {
 // An icon is never cut off by the edge of the screen or of its frame: it slides in while its figure stands inside
 // them, and waits hidden while the figure is outside, as when a passer-by walks off with it.
 void Feels::KeepInside() {
+  if (!ren_balloon || !Owner()->Parent()) return;
   const Ref<Object> contents = ren_balloon->Owner()->Parent();
   contents->position = contents_home;
   const std::optional<Box> room = Room();

@@ -95,10 +95,7 @@ TEST_F(Balloons, TheClerkIsPleasedWholeWithEachPurchaseOfTheClothesFloor) {
 
 // The pixels that a renderer covers, through the camera that draws it.
 Box OnScreen(const SpriteRenderer& renderer) {
-  Ref<Camera> view;
-  Camera::All().ForEach([&](Camera& camera) {
-    if (camera.IsAwake() && camera.layers.Has(renderer.Owner()->layer)) view = &camera;
-  });
+  const Ref<Camera> view = Camera::Drawing(renderer.Owner()->layer);
   const Box world = renderer.WorldBounds();
   return {view->WorldToScreen(world.min), view->WorldToScreen(world.max)};
 }

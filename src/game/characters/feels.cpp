@@ -22,14 +22,6 @@ float Inward(float from, float to, float low, float high) {
   return to > high ? high - to : 0.0F;
 }
 
-Ref<Camera> ViewOf(const Object& object) {
-  Ref<Camera> view;
-  Camera::All().ForEach([&](Camera& camera) {
-    if (camera.IsAwake() && camera.layers.Has(object.layer)) view = &camera;
-  });
-  return view;
-}
-
 // The place of a picture among those that start at `first`.
 template <class E>
 E CountedFrom(FeelsType first, FeelsType picture) {
@@ -71,7 +63,7 @@ void Feels::LateUpdate() {
 
 // The screen, or the part of the frame on it where the icon is drawn only inside a framed screen, less the margin.
 std::optional<Box> Feels::Room() const {
-  const Ref<Camera> view = ViewOf(*ren_balloon->Owner());
+  const Ref<Camera> view = Camera::Drawing(ren_balloon->Owner()->layer);
   if (!view) return std::nullopt;
   Box room{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};
   const Ref<Field> frame = UI::GetField();

@@ -27,8 +27,14 @@ done
 kill -0 $game 2>/dev/null || { echo "the game ended as its window changed size:"; tail -n 5 "$log"; exit 1; }
 xdotool windowsize --sync "$window" 375 667
 play 3
-xdotool windowunmap --sync "$window"
-xdotool windowmap --sync "$window"
+# Shown again at any moment of a frame, the window must be painted whole soon after, and a frame checked before the
+# game has heard of it must not count what the window lost as a fault.
+for round in 1 2 3 4 5; do
+  xdotool windowunmap --sync "$window"
+  sleep "0.0$round"
+  xdotool windowmap --sync "$window"
+  play 0
+done
 play 3
 
 end_checked_game

@@ -1,7 +1,9 @@
 // Balloons show whole, inside their frame and the screen, wherever their figure stands.
 
+#include "game/characters/feels.h"
 #include "game/characters/speech.h"
 #include "game/data/converter.h"
+#include "game/kitchen/field_flyer.h"
 #include "game/scene/field.h"
 #include "game/staff/select_dog.h"
 #include "game/ui/ui.h"
@@ -10,6 +12,7 @@
 #include "support/furnishing.h"
 #include "support/place.h"
 #include "support/playthrough.h"
+#include "support/stand.h"
 
 namespace kobalune {
 namespace {
@@ -92,10 +95,7 @@ TEST_F(Balloons, TheClerkIsPleasedWholeWithEachPurchaseOfTheClothesFloor) {
 
 // The pixels that a renderer covers, through the camera that draws it.
 Box OnScreen(const SpriteRenderer& renderer) {
-  Ref<Camera> view;
-  Camera::All().ForEach([&](Camera& camera) {
-    if (camera.IsAwake() && camera.layers.Has(renderer.Owner()->layer)) view = &camera;
-  });
+  const Ref<Camera> view = Camera::Drawing(renderer.Owner()->layer);
   const Box world = renderer.WorldBounds();
   return {view->WorldToScreen(world.min), view->WorldToScreen(world.max)};
 }
@@ -166,6 +166,42 @@ TEST_F(Balloons, NoneCoversTheTutorialsFirstBalloon) {
         EXPECT_GT(shown, 0);
       });
     }
+  }
+}
+
+// The part of the screen inside the frame, in the world, where a picture masked to the frame shows whole.
+Box Frame(Field& screen) {
+  const Ref<Camera> view = Camera::Main();
+  return screen.GetMaskRect().Within({view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())});
+}
+
+// With the queue full, every passer-by of the street refuses the flyer and walks on with a frown over its head, to
+// either side and off the screen, on a phone's screen as on a tall one. No frown shows cut by the frame or the screen.
+TEST_F(Balloons, ThePassersByWhoRefuseAFlyerFrownWholeInsideTheStreet) {
+  for (const Vec2 size : {Vec2(360, 640), Vec2(750, 1334)}) {
+    SCOPED_TRACE(size.x);
+    options.settings = FinishedSave();
+    for (int counter = 0; counter < StoreData::ORDER_MAX; ++counter) PutAtCounter(options.settings, counter);
+    PutInQueue(options.settings, StoreData::WAITING_MAX);
+    options.size = size;
+    Play([](Player& player) {
+      ASSERT_TRUE(WaitForWagon(player));
+      const Ref<FieldFlyer> street = OpenStreet(player);
+      int frowns = 0;
+      for (int flyer = 0; flyer < 40; ++flyer) {
+        HandOutFlyer(player);
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+          player.Step();
+          for (const Ref<Feels>& frown : street->Owner()->Gather<Feels>()) {
+            const Ref<SpriteRenderer> balloon = frown->Owner()->Get<SpriteRenderer>("contents/balloon");
+            if (frown->type != Feels::Type::Bad || !balloon->IsAwake()) continue;
+            ++frowns;
+            ASSERT_TRUE(Frame(*street).Contains(balloon->WorldBounds())) << "after flyer " << flyer;
+          }
+        }
+      }
+      EXPECT_GT(frowns, 0);
+    });
   }
 }
 

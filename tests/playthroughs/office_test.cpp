@@ -5,6 +5,8 @@
 #include "game/staff/field_jobs.h"
 #include "game/staff/field_jobs_plus.h"
 #include "game/staff/field_main_change.h"
+#include "game/ui/ui.h"
+#include "game/ui/ui_bottom_contents.h"
 #include "support/furnishing.h"
 #include "support/log_capture.h"
 #include "support/staff.h"
@@ -372,6 +374,31 @@ TEST_F(Office, WhateverIsDoneEveryDogEndsUpInOnePlace) {
     }
   });
   Visit([](Player& /*player*/) { ExpectEachDogInOnePlace(); });
+}
+
+// How near the window's bottom the pictures of a bar come, in pixels, leaving out the bar's own face.
+float LowestPicture(const UIBottomContents& bar) {
+  const Ref<Camera> view = UI::GetUICamera();
+  float lowest = std::numeric_limits<float>::max();
+  for (const Ref<SpriteRenderer>& picture : bar.Owner()->Gather<SpriteRenderer>()) {
+    if (picture->IsAwake() && picture->Owner()->name != "bg")
+      lowest = std::min(lowest, view->WorldToScreen(picture->WorldBounds().min).y);
+  }
+  return lowest;
+}
+
+// On the smallest phone's screen, the bar of a dog tapped in the office ends in its baskets, which stay as clear of
+// the window's bottom as the buttons of the bottom bar.
+TEST_F(Office, ADogsBarKeepsItsBasketsAsClearOfTheBottomAsTheBottomBarItsButtons) {
+  AddStaff(options.settings, 0, {1, 2});
+  options.size = {360, 640};
+  Visit([](Player& player) {
+    const float buttons = LowestPicture(*UI::GetUIBottomContents());
+    player.Tap(FieldJobs::Current()->_getCharacter(CharacterType::Dog, 1)->Owner());
+    ASSERT_SOON(player, UI::CurrentUIBottomContents() == BottomType::Status, 2);
+    player.Wait(1);
+    EXPECT_GE(LowestPicture(*UI::GetUIBottomContents()), buttons);
+  });
 }
 
 }  // namespace

@@ -149,10 +149,8 @@ Vec2 Player::PointOn(Ref<Object> object) const {
 }
 
 Vec2 Player::PointOver(Ref<Object> object) const {
-  Ref<Camera> view = Camera::Main();
-  Camera::All().ForEach([&](Camera& camera) {
-    if (camera.IsAwake() && camera.layers.Has(object->layer)) view = &camera;
-  });
+  Ref<Camera> view = Camera::Drawing(object->layer);
+  if (!view) view = Camera::Main();
   return WindowPixel(window_size, view->WorldToScreen(object->WorldPosition()));
 }
 

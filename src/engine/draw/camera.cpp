@@ -20,6 +20,14 @@ Ref<Camera> Camera::Main() {
   return main;
 }
 
+Ref<Camera> Camera::Drawing(Layer layer) {
+  Ref<Camera> drawing;
+  All().ForEach([&](Camera& camera) {
+    if (camera.IsAwake() && camera.layers.Has(layer)) drawing = &camera;
+  });
+  return drawing;
+}
+
 void Camera::Declare(Fields& fields) {
   fields("size", size);
   fields("order", order);

@@ -15,6 +15,8 @@ class Camera final : public Component {
   static Roster<Camera>& All();
   // The active camera whose object is tagged "MainCamera".
   static Ref<Camera> Main();
+  // The active camera that draws the layer, the last of them where several do; none where none does.
+  static Ref<Camera> Drawing(Layer layer);
 
   Camera() { All().Add(this); }
   void Declare(Fields& fields) override;

@@ -4,12 +4,23 @@
 #include "game/characters/sprite_group.h"
 #include "game/data/prefab_data.h"
 #include "game/data/sprite_common.h"
+#include "game/scene/field.h"
+#include "game/ui/ui.h"
 
 namespace kobalune {
 namespace {
 
 constexpr Vec2 kFacePos{0.02F, 0.02F};
 constexpr Vec2 kWishPos{0.04F, 0.05F};
+// An icon keeps this far in from the edge of the screen or of the frame that it is drawn in, as balloons do.
+constexpr float kEdgeMargin = 0.03F;
+
+// How far a span must move to lie between `low` and `high`, or none when it is as wide as that or wider.
+float Inward(float from, float to, float low, float high) {
+  if (to - from > high - low) return 0;
+  if (from < low) return low - from;
+  return to > high ? high - to : 0.0F;
+}
 
 // The place of a picture among those that start at `first`.
 template <class E>
@@ -28,6 +39,7 @@ Ref<Feels> Feels::Create(Ref<Object> owner) {
   icon->feel = object->Child("contents/feel");
   icon->ren_feel = icon->feel->Get<SpriteRenderer>("sprite");
   icon->sub_ren_feel = icon->feel->Get<SpriteRenderer>("sprite_sub");
+  icon->contents_home = icon->ren_balloon->Owner()->Parent()->position;
   icon->SetAction(ActionType::None);
   return icon;
 }
@@ -46,6 +58,35 @@ void Feels::KeepApart() {
 // Once every figure has moved.
 void Feels::LateUpdate() {
   if (keeps_apart) HeadMarks::RiseOverOlder(*Owner(), home, *ren_balloon);
+  KeepInside();
+}
+
+// The screen, or the part of the frame on it where the icon is drawn only inside a framed screen, less the margin.
+std::optional<Box> Feels::Room() const {
+  const Ref<Camera> view = Camera::Drawing(ren_balloon->Owner()->layer);
+  if (!view) return std::nullopt;
+  Box room{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};
+  const Ref<Field> frame = UI::GetField();
+  if (frame && ren_balloon->mask == MaskMode::Inside) room = frame->GetMaskRect().Within(room);
+  const Vec2 margin(kEdgeMargin, kEdgeMargin);
+  return Box{room.min + margin, room.max - margin};
+}
+
+// An icon is never cut off by the edge of the screen or of its frame: it slides in while its figure stands inside
+// them, and waits hidden while the figure is outside, as when a passer-by walks off with it.
+void Feels::KeepInside() {
+  if (!ren_balloon || !Owner()->Parent()) return;
+  const Ref<Object> contents = ren_balloon->Owner()->Parent();
+  contents->position = contents_home;
+  const std::optional<Box> room = Room();
+  if (!room) return;
+  const bool inside = room->Contains(Owner()->Parent()->WorldPosition());
+  contents->SetActive(inside);
+  if (!inside) return;
+  const Box bounds = ren_balloon->WorldBounds();
+  const Vec2 shift(Inward(bounds.min.x, bounds.max.x, room->min.x, room->max.x),
+                   Inward(bounds.min.y, bounds.max.y, room->min.y, room->max.y));
+  if (shift != Vec2()) contents->SetWorldPosition(contents->WorldPosition() + shift);
 }
 
 std::optional<Box> Feels::OpenBounds() const { return keeps_apart ? HeadMarks::Bounds(*ren_balloon) : std::nullopt; }

@@ -56,6 +56,8 @@ class Feels final : public Component {
 
  private:
   void Show(Type picture, Vec2 pos, ActionType action = ActionType::None);
+  std::optional<Box> Room() const;
+  void KeepInside();
   void ShowWish(Sprite picture);
 
   Ref<SpriteRenderer> ren_balloon;
@@ -64,6 +66,7 @@ class Feels final : public Component {
 
   Ref<Object> feel;
   Vec2 home;
+  Vec2 contents_home;
   bool keeps_apart = false;
   float expires = 0;  // 0 for never
   float timer = 0;

@@ -228,13 +228,7 @@ std::optional<Box> Speech::OlderCovered() const {
 
 bool Speech::CoversAnOlder() const { return OlderCovered().has_value(); }
 
-Ref<Camera> Speech::View() const {
-  Ref<Camera> view;
-  Camera::All().ForEach([&](Camera& camera) {
-    if (camera.IsAwake() && camera.layers.Has(Owner()->layer)) view = &camera;
-  });
-  return view;
-}
+Ref<Camera> Speech::View() const { return Camera::Drawing(Owner()->layer); }
 
 std::optional<Box> Speech::Room() const {
   const Ref<Camera> view = View();

@@ -122,6 +122,27 @@ bool IsWhollyShown(Display* display, Window window, int width, int height) {
          area.y + height <= attributes.screen->height && !IsCovered(display, window, attributes.root, area);
 }
 
+// Whether the display has told of the window being shown again, uncovered or resized since the game last looked for
+// its news, which the game has yet to take in: what the window lost then is painted again in the next frame, and until
+// then the window may show nothing there. Waits until the display has sent all that it has to tell.
+bool HasUnreadNews(Display* display, Window window) {
+  XSync(display, False);
+  struct Search {
+    Window window;
+    bool found;
+  } search{window, false};
+  // Looks through the queue without taking anything from it.
+  const auto note = [](Display* /*display*/, XEvent* event, XPointer searched) -> Bool {
+    auto* const search = reinterpret_cast<Search*>(searched);
+    const bool news = event->type == Expose || event->type == MapNotify || event->type == ConfigureNotify;
+    if (news && event->xany.window == search->window) search->found = true;
+    return False;
+  };
+  XEvent event{};
+  XCheckIfEvent(display, &event, note, reinterpret_cast<XPointer>(&search));
+  return search.found || SDL_HasEvent(SDL_WINDOWEVENT) == SDL_TRUE;
+}
+
 // The pixels of an image whose colours take a byte each, as on the usual displays of 24 bits.
 std::optional<std::vector<uint32_t>> PixelsOf(const XImage& image) {
   if (image.bits_per_pixel != 32 || image.byte_order != LSBFirst || image.red_mask != 0xFF0000 ||
@@ -177,7 +198,7 @@ std::optional<std::vector<uint32_t>> FrontCopy::Shown(int width, int height) con
   auto* const x = static_cast<Display*>(display);
   XGrabServer(x);
   std::optional<std::vector<uint32_t>> pixels;
-  if (IsWhollyShown(x, drawable, width, height)) {
+  if (!HasUnreadNews(x, drawable) && IsWhollyShown(x, drawable, width, height)) {
     XImage* const image = XGetImage(x, drawable, 0, 0, width, height, AllPlanes, ZPixmap);
     if (image != nullptr) {
       pixels = PixelsOf(*image);

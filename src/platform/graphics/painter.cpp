@@ -517,7 +517,7 @@ int64_t Painter::LayerPixels() const {
   int64_t pixels = 0;
   for (const Layer& layer : layers) {
     for (const PartSheet* sheet : {&layer.sheet, &layer.stencil}) {
-      if (sheet->texture) pixels += static_cast<int64_t>(sheet->place.w) * sheet->place.h;
+      if (sheet->texture) pixels += static_cast<int64_t>(sheet->size.x) * sheet->size.y;
     }
   }
   return pixels;
@@ -576,16 +576,39 @@ void Painter::PlaceLayers(std::span<const SDL_Rect> parts) {
 // Masks show a layer only within their bounds, which stay put while what they show moves. So a layer's place follows
 // from them alone, as a driver rounds what it draws at another place a little differently, and each pixel that a
 // frame keeps is to be as a frame painted afresh paints it. Masks that keep what lies outside them leave the whole
-// output. Sides are never a power of two, so that the driver samples every sheet in the way that the masks rehearse.
+// output.
 SDL_Rect Painter::SheetPlace(const Aside& aside) const {
   const SDL_Rect whole = Whole();
   const SDL_Rect masked = aside.masks.Bounds();
   SDL_Rect place = whole;
   if (aside.inside) SDL_IntersectRect(&masked, &whole, &place);
-  const auto is_power_of_two = [](int side) { return (side & (side - 1)) == 0; };
-  while (is_power_of_two(place.w)) ++place.w;
-  while (is_power_of_two(place.h)) ++place.h;
   return place;
+}
+
+// The renderer keeps a target for each size of sheet that it has drawn on, with the last sheet of that size that it
+// drew on, even once that sheet is gone. So sheets come in a few sizes, a quarter, a half or all of each side of the
+// output, and a layer keeps its sheets while its place changes within their size. No side is a power of two, so that
+// the driver samples every sheet in the way that the masks rehearse.
+SDL_Point Painter::SheetSize(const SDL_Rect& place) const {
+  const auto side = [](int wanted, int output) {
+    int size = output;
+    for (const int part : {4, 2}) {
+      if ((output + part - 1) / part >= wanted) {
+        size = (output + part - 1) / part;
+        break;
+      }
+    }
+    while ((size & (size - 1)) == 0) ++size;
+    return size;
+  };
+  return {side(place.w, width), side(place.h, height)};
+}
+
+void Painter::Place(PartSheet& sheet, const SDL_Rect& place) const {
+  const SDL_Point size = SheetSize(place);
+  if (size.x != sheet.size.x || size.y != sheet.size.y) sheet.texture.reset();
+  sheet.place = place;
+  sheet.size = size;
 }
 
 // Only where the parts meet its area is the layer painted again, and only what it does not hold already. The stencil
@@ -623,8 +646,8 @@ bool Painter::StillHolds(std::vector<Kept>& kept, const SDL_Rect& rect, uint64_t
   return false;
 }
 
-// One of the place, or else one that the frame has not painted on yet, made anew there: masks that move give their
-// layer a new place in every frame.
+// One of the place, or else one that the frame has not painted on yet, which then forgets what it holds: masks that
+// move give their layer a new place in every frame.
 Painter::Layer& Painter::FreeLayer(std::span<const SDL_Rect> rects, const SDL_Rect& place) {
   const auto is_free = [&](const Layer& layer) {
     return std::none_of(layer.taken.begin(), layer.taken.end(), [&](const SDL_Rect& taken) {
@@ -637,11 +660,13 @@ Painter::Layer& Painter::FreeLayer(std::span<const SDL_Rect> rects, const SDL_Re
   });
   if (found == layers.end()) {
     found = std::find_if(layers.begin(), layers.end(), [&](const Layer& layer) { return layer.used != frame_number; });
-    if (found != layers.end()) *found = {};
+    if (found == layers.end()) found = layers.insert(layers.end(), Layer{});
+    found->kept.clear();
+    found->stencil_kept.clear();
+    Place(found->sheet, place);
+    Place(found->stencil, place);
   }
-  Layer& layer = found != layers.end() ? *found : layers.emplace_back();
-  layer.sheet.place = place;
-  layer.stencil.place = place;
+  Layer& layer = *found;
   layer.used = frame_number;
   layer.taken.insert(layer.taken.end(), rects.begin(), rects.end());
   return layer;
@@ -684,7 +709,7 @@ void Painter::PaintClipped(const Aside& aside, const SDL_Rect& part) {
 // Leaves the sheet as the renderer's target, with nothing but the quads in `area`. What is drawn on it, and its clip,
 // are in the output's pixels.
 void Painter::PaintOn(PartSheet& sheet, const QuadBatch& quads, const SDL_Rect& area) {
-  if (!sheet.texture) sheet.texture = NewSheet(sheet.place.w, sheet.place.h);
+  if (!sheet.texture) sheet.texture = NewSheet(sheet.size.x, sheet.size.y);
   SDL_SetRenderTarget(renderer, sheet.texture.get());
   const SDL_Rect output{-sheet.place.x, -sheet.place.y, width, height};
   SDL_RenderSetViewport(renderer, &output);

@@ -54,10 +54,11 @@ class Painter {
     uint64_t key;
   };
   // A sheet that holds the output's pixels within `place`, each that far from its corner as from the place's. Its
-  // texture is made once something is painted on it.
+  // texture, of `size`, is made once something is painted on it.
   struct PartSheet {
     SdlPtr<SDL_Texture> texture;
     SDL_Rect place{};
+    SDL_Point size{};
 
     // Where the output's pixels in `rect` lie on the sheet.
     SDL_Rect Of(const SDL_Rect& rect) const { return {rect.x - place.x, rect.y - place.y, rect.w, rect.h}; }
@@ -107,6 +108,8 @@ class Painter {
   void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece, bool clear);
   void PlaceLayers(std::span<const SDL_Rect> parts);
   SDL_Rect SheetPlace(const Aside& aside) const;
+  SDL_Point SheetSize(const SDL_Rect& place) const;
+  void Place(PartSheet& sheet, const SDL_Rect& place) const;
   void PaintAside(Aside& aside);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
   Layer& FreeLayer(std::span<const SDL_Rect> rects, const SDL_Rect& place);

@@ -52,6 +52,11 @@ std::optional<SDL_Rect> UprightRectangle(const Affine& view, const DrawMask& mas
 
 bool IsEmpty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
 
+uint64_t KeyOf(const SDL_Rect& rect) {
+  const auto bits = [](int value) { return static_cast<uint64_t>(static_cast<uint16_t>(value)); };
+  return (bits(rect.x) << 48U) | (bits(rect.y) << 32U) | (bits(rect.w) << 16U) | bits(rect.h);
+}
+
 bool AreApart(std::span<const SDL_Rect> rects) {
   for (size_t a = 0; a < rects.size(); ++a) {
     for (size_t b = a + 1; b < rects.size(); ++b) {
@@ -199,8 +204,10 @@ void Painter::RepaintAfresh(std::span<const DrawPass> passes, SDL_Texture* sheet
 
 void Painter::RepaintAll() {
   repaint_all = true;
-  stencil_kept.clear();
-  for (Layer& layer : layers) layer.kept.clear();
+  for (Layer& layer : layers) {
+    layer.kept.clear();
+    layer.stencil_kept.clear();
+  }
 }
 
 void Painter::PaintInWindow(std::span<const DrawPass> passes, std::span<const SDL_Rect> parts) {
@@ -328,12 +335,14 @@ void Painter::MarkFrame(std::span<const DrawPass> passes) {
 }
 
 // Where masks show what lies on a layer, it shows nothing beyond their ink: there it leaves the screen's bytes as they
-// were. So each mask gets a mark for what of the layer lies within it, which changes only with what reaches into it.
+// were. So each mask gets a mark for what of the layer lies within it, which changes only with what reaches into it,
+// and with the layer's place, which changes how the driver rounds all that it draws there.
 void Painter::MarkLayer(const Aside& aside) {
   constexpr uint64_t kLayer = 2;
+  const uint64_t layer = Mix(Mix(kLayer, KeyOf(SheetPlace(aside))), aside.inside ? 1 : 0);
   const auto mark = [&](const SDL_Rect& box) {
     if (covers.Hides(aside.quads.FirstPlace(), box)) return;
-    marks.push_back({Mix(Mix(Mix(kLayer, aside.quads.Key(&box)), aside.masks.Key(&box)), aside.inside ? 1 : 0), box});
+    marks.push_back({Mix(Mix(layer, aside.quads.Key(&box)), aside.masks.Key(&box)), box});
   };
   if (!aside.inside) return mark(aside.area);
   for (const SDL_Rect& mask : aside.masks.Boxes()) {
@@ -354,8 +363,8 @@ void Painter::MarkSideBars() {
 // that has been painted on the one before. Runs that upright rectangles cut need no layer: clips cut them on the sheet.
 // Then each part is cut into pieces, each of which is painted from the last thing that covers it whole.
 void Painter::Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts) {
-  for (Layer& layer : layers) layer.taken.clear();
-  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside], parts);
+  PlaceLayers(parts);
+  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside]);
   SDL_SetRenderTarget(renderer, sheet);
   // The first drawing on a window after a swap may be lost as the driver takes the window's new size, so then the
   // first piece is cleared even where a cover paints all of it.
@@ -463,31 +472,25 @@ void Painter::FitToOutput() {
   RehearseMasks();
 }
 
-// A driver without a graphics card keeps each sheet whole in memory, 4 MB at 750x1334, so the stencil and the layers
-// are made when a frame first needs them, and go once frames have done without them for a couple of seconds.
-void Painter::DropLayers() {
-  stencil.reset();
-  stencil_kept.clear();
-  layers.clear();
-}
+// A driver without a graphics card keeps each sheet whole in memory, 4 MB at 750x1334 for one as large as the
+// window, so layers are made when a frame first paints on them, and go once frames have done without them for a
+// couple of seconds.
+void Painter::DropLayers() { layers.clear(); }
 
 void Painter::DropUnusedLayers() {
-  const bool used = std::any_of(asides.begin(), asides.begin() + static_cast<std::ptrdiff_t>(asides_gathered),
-                                [](const Aside& aside) { return aside.shown == Aside::Shown::Layer; });
-  frames_without_layers = used ? 0 : frames_without_layers + 1;
-  if (frames_without_layers > kFramesKeepingLayers) DropLayers();
+  ++frame_number;
+  std::erase_if(layers, [&](const Layer& layer) { return frame_number - layer.used > kFramesKeepingLayers; });
 }
 
 // Such a driver also compiles its code for each way of painting the first time that it is asked for, which takes
-// milliseconds. Masks paint in ways that nothing else does, so they are tried out on a pixel of sheets that the driver
-// samples as it does those of the output's size, which cost far less memory.
+// milliseconds. Masks paint in ways that nothing else does, so they are tried out on a pixel of small sheets that the
+// driver samples as it does those of layers: whether a side is a power of two changes how it samples.
 void Painter::RehearseMasks() {
   constexpr SDL_Rect kPixel{0, 0, 1, 1};
+  constexpr int kSide = 3;
   const SdlPtr<SDL_Texture> sample = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  // Whether a side is a power of two changes how the driver samples.
-  const auto side = [](int pixels) { return (pixels & (pixels - 1)) == 0 ? 1 : 3; };
-  const SdlPtr<SDL_Texture> mask_sheet = NewSheet(side(width), side(height));
-  const SdlPtr<SDL_Texture> layer_sheet = NewSheet(side(width), side(height));
+  const SdlPtr<SDL_Texture> mask_sheet = NewSheet(kSide, kSide);
+  const SdlPtr<SDL_Texture> layer_sheet = NewSheet(kSide, kSide);
   SDL_Texture* layer = layer_sheet.get();
   for (SDL_Texture* sheet : {mask_sheet.get(), layer}) {
     SDL_SetRenderTarget(renderer, sheet);
@@ -502,6 +505,22 @@ void Painter::RehearseMasks() {
   }
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderCopy(renderer, layer, &kPixel, &kPixel);
+}
+
+int Painter::LayerSheets() const {
+  int sheets = 0;
+  for (const Layer& layer : layers) sheets += (layer.sheet.texture ? 1 : 0) + (layer.stencil.texture ? 1 : 0);
+  return sheets;
+}
+
+int64_t Painter::LayerPixels() const {
+  int64_t pixels = 0;
+  for (const Layer& layer : layers) {
+    for (const PartSheet* sheet : {&layer.sheet, &layer.stencil}) {
+      if (sheet->texture) pixels += static_cast<int64_t>(sheet->size.x) * sheet->size.y;
+    }
+  }
+  return pixels;
 }
 
 SdlPtr<SDL_Texture> Painter::NewSheet(int sheet_width, int sheet_height) {
@@ -539,18 +558,64 @@ void Painter::GatherAside(const DrawPass& pass, std::span<const DrawItem* const>
   aside.shown = clipped ? Aside::Shown::Clipped : Aside::Shown::Layer;
 }
 
+// Each run that the parts meet gets its layer before anything is painted.
+void Painter::PlaceLayers(std::span<const SDL_Rect> parts) {
+  for (Layer& layer : layers) layer.taken.clear();
+  for (size_t index = 0; index < asides_gathered; ++index) {
+    Aside& aside = asides[index];
+    aside.painted.clear();
+    if (aside.shown != Aside::Shown::Layer) continue;
+    for (const SDL_Rect& part : parts) {
+      SDL_Rect met{};
+      if (SDL_IntersectRect(&aside.area, &part, &met) == SDL_TRUE) aside.painted.push_back(met);
+    }
+    if (!aside.painted.empty()) aside.layer = &FreeLayer(aside.painted, SheetPlace(aside));
+  }
+}
+
+// Masks show a layer only within their bounds, which stay put while what they show moves. So a layer's place follows
+// from them alone, as a driver rounds what it draws at another place a little differently, and each pixel that a
+// frame keeps is to be as a frame painted afresh paints it. Masks that keep what lies outside them leave the whole
+// output.
+SDL_Rect Painter::SheetPlace(const Aside& aside) const {
+  const SDL_Rect whole = Whole();
+  const SDL_Rect masked = aside.masks.Bounds();
+  SDL_Rect place = whole;
+  if (aside.inside) SDL_IntersectRect(&masked, &whole, &place);
+  return place;
+}
+
+// The renderer keeps a target for each size of sheet that it has drawn on, with the last sheet of that size that it
+// drew on, even once that sheet is gone. So sheets come in a few sizes, a quarter, a half or all of each side of the
+// output, and a layer keeps its sheets while its place changes within their size. No side is a power of two, so that
+// the driver samples every sheet in the way that the masks rehearse.
+SDL_Point Painter::SheetSize(const SDL_Rect& place) const {
+  const auto side = [](int wanted, int output) {
+    int size = output;
+    for (const int part : {4, 2}) {
+      if ((output + part - 1) / part >= wanted) {
+        size = (output + part - 1) / part;
+        break;
+      }
+    }
+    while ((size & (size - 1)) == 0) ++size;
+    return size;
+  };
+  return {side(place.w, width), side(place.h, height)};
+}
+
+void Painter::Place(PartSheet& sheet, const SDL_Rect& place) const {
+  const SDL_Point size = SheetSize(place);
+  if (size.x != sheet.size.x || size.y != sheet.size.y) sheet.texture.reset();
+  sheet.place = place;
+  sheet.size = size;
+}
+
 // Only where the parts meet its area is the layer painted again, and only what it does not hold already. The stencil
 // gets the masks there first, where it does not hold them either, so that the target changes but twice.
-void Painter::PaintAside(Aside& aside, std::span<const SDL_Rect> parts) {
-  aside.painted.clear();
-  if (aside.shown != Aside::Shown::Layer) return;
-  for (const SDL_Rect& part : parts) {
-    SDL_Rect met{};
-    if (SDL_IntersectRect(&aside.area, &part, &met) == SDL_TRUE) aside.painted.push_back(met);
-  }
-  if (aside.painted.empty()) return;
-  Layer& layer = FreeLayer(aside.painted);
-  aside.layer = &layer.sheet;
+void Painter::PaintAside(Aside& aside) {
+  if (aside.shown != Aside::Shown::Layer || aside.painted.empty()) return;
+  Layer& layer = *aside.layer;
   const uint64_t masks_key = Mix(aside.masks.Key(), aside.inside ? 1 : 0);
   const uint64_t key = Mix(aside.quads.Key(), masks_key);
   repainted.clear();
@@ -559,13 +624,14 @@ void Painter::PaintAside(Aside& aside, std::span<const SDL_Rect> parts) {
   }
   if (repainted.empty()) return;
   for (const SDL_Rect& rect : repainted) {
-    if (!StillHolds(stencil_kept, rect, masks_key)) PaintOn(stencil, aside.masks, rect);
+    if (!StillHolds(layer.stencil_kept, rect, masks_key)) PaintOn(layer.stencil, aside.masks, rect);
   }
-  SDL_SetTextureBlendMode(stencil.get(),
+  SDL_SetTextureBlendMode(layer.stencil.texture.get(),
                           ScalingBlend(aside.inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
   for (const SDL_Rect& rect : repainted) {
-    PaintOn(*aside.layer, aside.quads, rect);
-    SDL_RenderCopy(renderer, stencil.get(), &rect, &rect);
+    PaintOn(layer.sheet, aside.quads, rect);
+    const SDL_Rect masks = layer.stencil.Of(rect);
+    SDL_RenderCopy(renderer, layer.stencil.texture.get(), &masks, &rect);
   }
 }
 
@@ -580,15 +646,28 @@ bool Painter::StillHolds(std::vector<Kept>& kept, const SDL_Rect& rect, uint64_t
   return false;
 }
 
-Painter::Layer& Painter::FreeLayer(std::span<const SDL_Rect> rects) {
+// One of the place, or else one that the frame has not painted on yet, which then forgets what it holds: masks that
+// move give their layer a new place in every frame.
+Painter::Layer& Painter::FreeLayer(std::span<const SDL_Rect> rects, const SDL_Rect& place) {
   const auto is_free = [&](const Layer& layer) {
     return std::none_of(layer.taken.begin(), layer.taken.end(), [&](const SDL_Rect& taken) {
       return std::any_of(rects.begin(), rects.end(),
                          [&](const SDL_Rect& rect) { return SDL_HasIntersection(&taken, &rect) == SDL_TRUE; });
     });
   };
-  const auto found = std::find_if(layers.begin(), layers.end(), is_free);
-  Layer& layer = found != layers.end() ? *found : layers.emplace_back();
+  auto found = std::find_if(layers.begin(), layers.end(), [&](const Layer& layer) {
+    return SDL_RectEquals(&layer.sheet.place, &place) == SDL_TRUE && is_free(layer);
+  });
+  if (found == layers.end()) {
+    found = std::find_if(layers.begin(), layers.end(), [&](const Layer& layer) { return layer.used != frame_number; });
+    if (found == layers.end()) found = layers.insert(layers.end(), Layer{});
+    found->kept.clear();
+    found->stencil_kept.clear();
+    Place(found->sheet, place);
+    Place(found->stencil, place);
+  }
+  Layer& layer = *found;
+  layer.used = frame_number;
   layer.taken.insert(layer.taken.end(), rects.begin(), rects.end());
   return layer;
 }
@@ -611,7 +690,8 @@ void Painter::PaintPass(const DrawPass& pass, const SDL_Rect& part) {
     if (aside.shown == Aside::Shown::Layer && !aside.painted.empty() &&
         SDL_IntersectRect(&aside.area, &part, &copied) == SDL_TRUE &&
         !piece_covers.Hides(aside.quads.FirstPlace(), copied)) {
-      SDL_RenderCopy(renderer, aside.layer->get(), &copied, &copied);
+      const SDL_Rect from = aside.layer->sheet.Of(copied);
+      SDL_RenderCopy(renderer, aside.layer->sheet.texture.get(), &from, &copied);
     }
   });
 }
@@ -626,10 +706,13 @@ void Painter::PaintClipped(const Aside& aside, const SDL_Rect& part) {
   SDL_RenderSetClipRect(renderer, &part);
 }
 
-// Leaves the sheet as the renderer's target, with nothing but the quads in `area`.
-void Painter::PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area) {
-  if (!sheet) sheet = NewSheet();
-  SDL_SetRenderTarget(renderer, sheet.get());
+// Leaves the sheet as the renderer's target, with nothing but the quads in `area`. What is drawn on it, and its clip,
+// are in the output's pixels.
+void Painter::PaintOn(PartSheet& sheet, const QuadBatch& quads, const SDL_Rect& area) {
+  if (!sheet.texture) sheet.texture = NewSheet(sheet.size.x, sheet.size.y);
+  SDL_SetRenderTarget(renderer, sheet.texture.get());
+  const SDL_Rect output{-sheet.place.x, -sheet.place.y, width, height};
+  SDL_RenderSetViewport(renderer, &output);
   SDL_RenderSetClipRect(renderer, &area);
   SetColor({0, 0, 0, 0});
   SDL_RenderFillRect(renderer, &area);

@@ -40,13 +40,11 @@ class Painter {
   void CheckRepaints(int frames) { check_every = frames; }
 
   PictureCache& Pictures() { return pictures; }
-  // The sheets that it holds for layers and their masks, which it makes when a frame first needs them.
-  int LayerSheets() const {
-    return (stencil ? 1 : 0) + static_cast<int>(std::count_if(layers.begin(), layers.end(), [](const Layer& layer) {
-             return layer.sheet != nullptr;
-           }));
-  }
-  // The frames after which it lets go of the sheets of layers that they did without.
+  // The sheets that it holds for layers and their masks, which it makes when a frame first needs them, and their
+  // pixels in all.
+  int LayerSheets() const;
+  int64_t LayerPixels() const;
+  // The frames after which it lets go of a layer that they did not paint on.
   static constexpr int kFramesKeepingLayers = 120;
 
  private:
@@ -55,12 +53,26 @@ class Painter {
     SDL_Rect rect;
     uint64_t key;
   };
-  // A sheet as large as the output, on which runs of masked items are painted where they do not overlap, and which
-  // keeps them for later frames.
+  // A sheet that holds the output's pixels within `place`, each that far from its corner as from the place's. Its
+  // texture, of `size`, is made once something is painted on it.
+  struct PartSheet {
+    SdlPtr<SDL_Texture> texture;
+    SDL_Rect place{};
+    SDL_Point size{};
+
+    // Where the output's pixels in `rect` lie on the sheet.
+    SDL_Rect Of(const SDL_Rect& rect) const { return {rect.x - place.x, rect.y - place.y, rect.w, rect.h}; }
+  };
+  // A sheet on which runs of masked items are painted where they do not overlap, cut with their masks on a sheet of
+  // the same place, and which keeps them for later frames.
   struct Layer {
-    SdlPtr<SDL_Texture> sheet;
+    PartSheet sheet;
+    PartSheet stencil;
     std::vector<SDL_Rect> taken;
     std::vector<Kept> kept;
+    std::vector<Kept> stencil_kept;
+    // The last frame that painted on it.
+    int64_t used = 0;
   };
 
   // A run of masked items, painted on a layer before the screen.
@@ -75,7 +87,7 @@ class Painter {
     SDL_Rect area{};
     // Where the parts that the frame paints again meet the area.
     std::vector<SDL_Rect> painted;
-    SdlPtr<SDL_Texture>* layer = nullptr;
+    Layer* layer = nullptr;
     std::vector<SDL_Rect> clips;
   };
 
@@ -94,11 +106,15 @@ class Painter {
   // Paints on the sheet, or on the output for none.
   void Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts);
   void PaintPiece(std::span<const DrawPass> passes, const Covers::Piece& piece, bool clear);
-  void PaintAside(Aside& aside, std::span<const SDL_Rect> parts);
+  void PlaceLayers(std::span<const SDL_Rect> parts);
+  SDL_Rect SheetPlace(const Aside& aside) const;
+  SDL_Point SheetSize(const SDL_Rect& place) const;
+  void Place(PartSheet& sheet, const SDL_Rect& place) const;
+  void PaintAside(Aside& aside);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
-  Layer& FreeLayer(std::span<const SDL_Rect> rects);
+  Layer& FreeLayer(std::span<const SDL_Rect> rects, const SDL_Rect& place);
   void PaintPass(const DrawPass& pass, const SDL_Rect& part);
-  void PaintOn(SdlPtr<SDL_Texture>& sheet, const QuadBatch& quads, const SDL_Rect& area);
+  void PaintOn(PartSheet& sheet, const QuadBatch& quads, const SDL_Rect& area);
   // Whether the sheet still holds what `key` stands for in `rect`; if not, notes that it will once painted there.
   bool StillHolds(std::vector<Kept>& kept, const SDL_Rect& rect, uint64_t key) const;
   void PaintSideBars();
@@ -134,12 +150,11 @@ class Painter {
   int height = 0;
   // The pixels between the side bars.
   Box stage;
-  // Masked items are painted on a layer, cut with the masks on `stencil`, and then laid on the screen. Each keeps
+  // Masked items are painted on a layer, cut with the masks on its stencil, and then laid on the screen. Each keeps
   // what it holds for later frames: a driver without a graphics card takes a turn of all its threads for every change
-  // of target, which costs far more than the few pixels of a layer.
-  SdlPtr<SDL_Texture> stencil;
-  std::vector<Kept> stencil_kept;
-  int frames_without_layers = 0;
+  // of target, which costs far more than the few pixels of a layer. The frames are counted, so that layers that they
+  // no longer paint on go.
+  int64_t frame_number = 0;
   // The rectangles of a layer to paint again.
   std::vector<SDL_Rect> repainted;
   // Whether the sheets' kept pixels may stand in for painting them, which a frame painted afresh to check does not let.

@@ -640,6 +640,89 @@ TEST_F(PainterTest, MakesTheSheetsOfLayersOnlyForFramesThatShowThem) {
   EXPECT_EQ(FaultCount(), 0);
 }
 
+// The sheets of a layer and of its masks follow the portrait that they hold wherever it goes and however large it
+// grows, so that a small portrait costs little memory in a large window. A frame painted on sheets kept from frames
+// before shows what a painter that never showed the portrait shows.
+TEST_F(PainterTest, TheSheetsOfALayerFollowWhatTheyHold) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  const Ref<Object> frame = Object::Create("Frame");
+  frame->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
+  const Ref<Object> portrait = Object::Create("Portrait");
+  const Ref<SpriteRenderer> picture = portrait->Add<SpriteRenderer>();
+  picture->sprite = Sprite::Find("samples/shapes#square.jam");
+  picture->mask = MaskMode::Inside;
+  const HiddenWindow window(size);
+  Painter painter(window.Renderer());
+  painter.CheckRepaints(1);
+  const Color jam = Named("jam");
+  const struct {
+    Vec2 at;
+    float scale = 1;
+  } places[] = {{{0, 0}, 3}, {{0.03F, -0.02F}, 3}, {{-0.7F, 1.2F}, 3}, {{-0.7F, 1.2F}, 6}, {{0.6F, -1.3F}, 2.5F}};
+  for (const auto& place : places) {
+    for (const Ref<Object>& object : {frame, portrait}) {
+      object->position = place.at;
+      object->scale = {place.scale, place.scale};
+    }
+    const Image shown = painter.Capture();
+    const HiddenWindow fresh_window(size);
+    Painter fresh(fresh_window.Renderer());
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.Capture().Pixels())) << place.at.x << ", " << place.at.y;
+    int jam_pixels = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) jam_pixels += AreAlike(shown.At(x, y), jam) ? 1 : 0;
+    }
+    EXPECT_TRUE(AreAlike(PixelAt(shown, place.at), jam));
+    EXPECT_GT(jam_pixels, 1000);
+    // A layer and a stencil, which for a disc less than a third of the window wide hold a sixth of it each at most.
+    const bool small = jam_pixels < 0.1 * size.x * size.y;
+    EXPECT_LE(painter.LayerPixels(), (small ? 1.0 / 3 : 2) * size.x * size.y)
+        << place.at.x << ", " << place.at.y << " at " << place.scale;
+  }
+  EXPECT_EQ(FaultCount(), 0);
+}
+
+// A layer's place follows from its masks, and a driver rounds what it draws at another place a little differently.
+// So when one of two round frames moves, the portrait in the other, which did not change, is painted again too: a
+// frame painted afresh paints it at the new place.
+TEST_F(PainterTest, APortraitThatStaysIsPaintedAgainWhereItsLayerMoves) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  std::vector<Ref<Object>> frames;
+  for (const float x : {-0.5F, 0.5F}) {
+    frames.push_back(Object::Create("Frame"));
+    frames.back()->position = {x, 0.3F};
+    frames.back()->scale = {2, 2};
+    frames.back()->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
+    const Ref<Object> portrait = Object::Create("Portrait");
+    portrait->position = frames.back()->position;
+    portrait->scale = {2.3F, 2.3F};
+    portrait->rotation = 10;
+    const Ref<SpriteRenderer> picture = portrait->Add<SpriteRenderer>();
+    picture->sprite = Sprite::Find("samples/shapes#berry");
+    picture->mask = MaskMode::Inside;
+    const Ref<TextRenderer> name = Object::Create("Name")->Add<TextRenderer>();
+    name->Owner()->position = portrait->position;
+    name->Owner()->rotation = 7;
+    name->style.size = 31;
+    name->color = Named("ink");
+    name->text = "Kobalune";
+    name->mask = MaskMode::Inside;
+  }
+  const HiddenWindow window(size);
+  Painter painter(window.Renderer());
+  painter.CheckRepaints(1);
+  painter.Capture();
+  for (int step = 0; step < 30; ++step) {
+    frames[0]->position += Vec2(0.013F, 0.021F);
+    painter.Paint(Haste::Still);
+  }
+  EXPECT_EQ(FaultCount(), 0);
+}
+
 // A live frame draws only the part of a huge drawing that it shows, and a new part when the drawing moves far, and
 // looks as a still that draws all of it. Until the new part is drawn, the old one stands in, and both stay.
 TEST_F(PainterTest, ALiveFrameDrawsOnlyThePartOfSceneryOnScreen) {

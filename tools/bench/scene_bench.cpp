@@ -218,10 +218,11 @@ SDL_Point SpotInWagon(int tries, SDL_Point size) {
 
 // The main dog walks about, so the finger tries one spot after another until it brings up the dog's bar, whose
 // kitchen button then covers most of the scene with the kitchen. A finger that found another dog, or nothing, meets
-// no button there. A press of that button closes an open kitchen again, so the scene is compared with the wagon as
-// it first was too, under the same light.
+// no button there: the finger presses the lower half of the kitchen button, below the buttons of a staff dog's bar.
+// A press of that button closes an open kitchen again, so the scene is compared with the wagon as it first was too,
+// under the same light.
 void OpenKitchen(const RunningGame& game, SDL_Point size) {
-  constexpr SDL_Point kKitchenButton{257, 1182};
+  constexpr SDL_Point kKitchenButton{245, 1151};
   constexpr double kCovered = 0.5;
   constexpr auto kLongest = 180s;
   WaitForSteadyLight(kLongest);

@@ -38,6 +38,13 @@ std::vector<Atlas::Slot> ShowFourPages(Atlas& atlas, int side) {
   return slots;
 }
 
+// The address sanitizer's allocator keeps freed memory back a while, and the heap's own count does not see it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapIsCounted = false;
+#else
+constexpr bool kHeapIsCounted = true;
+#endif
+
 // The bytes that the allocator has handed out, where a driver that draws on the processor keeps its textures.
 size_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
@@ -85,6 +92,7 @@ TEST(Atlas, ClosedPagesGiveBackAllTheirMemory) {
   constexpr size_t kLargePageBytes = size_t{4} * kLargeSide * kLargeSide;
   const HiddenWindow window({kSide, kSide});
   if (!DrawsOnTheProcessor(window.Renderer())) GTEST_SKIP() << "the driver keeps its textures elsewhere";
+  if (!kHeapIsCounted) GTEST_SKIP() << "the allocator keeps freed memory back";
   Atlas atlas(window.Renderer(), kLargeSide, 2 * kLargePageBytes);
   std::vector<Atlas::Slot> slots = ShowFourPages(atlas, kLargeSide);
   atlas.EndFrame();

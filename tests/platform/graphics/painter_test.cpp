@@ -92,6 +92,25 @@ class PainterTest : public WorldTest {
     image.SavePng(fmt::format("{}drawing_show_{}.png", testing::TempDir(), image.Width()));
     return image;
   }
+
+  // A frame whose disc shows what is masked inside it.
+  static Ref<Object> RoundFrame(Vec2 position = {}, Vec2 scale = {1, 1}) {
+    const Ref<Object> frame = Object::Create("Frame");
+    frame->position = position;
+    frame->scale = scale;
+    frame->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
+    return frame;
+  }
+
+  // A picture shown only inside the masks.
+  static Ref<SpriteRenderer> MaskedPicture(const char* sprite, Vec2 position = {}) {
+    const Ref<Object> portrait = Object::Create("Portrait");
+    portrait->position = position;
+    const Ref<SpriteRenderer> picture = portrait->Add<SpriteRenderer>();
+    picture->sprite = Sprite::Find(sprite);
+    picture->mask = MaskMode::Inside;
+    return picture;
+  }
 };
 
 class PainterAtSize : public PainterTest, public testing::WithParamInterface<int> {
@@ -277,10 +296,7 @@ TEST_F(PainterTest, ANewPictureInTheDroppedPlaceOfAnotherIsPaintedAnewOnAKeptLay
   while (number < 1000 + 4 * on_a_page) add_text(number++);
   // A frame makes the pictures of masked items before the others'.
   painter.Paint(Haste::Still);
-  const Ref<Object> frame = Object::Create("Frame");
-  frame->position = {0, 1};
-  frame->scale = {4, 4};
-  frame->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
+  const Ref<Object> frame = RoundFrame({0, 1}, {4, 4});
   const Ref<TextRenderer> alone = add_text(1230);
   alone->Owner()->position = frame->position;
   alone->mask = MaskMode::Inside;
@@ -569,15 +585,7 @@ TEST_F(PainterTest, AChangeOnALayerRepaintsOnlyWithinTheMasksThatItReaches) {
   Object::Create("Camera")->Add<Camera>();
   std::vector<Ref<SpriteRenderer>> portraits;
   for (const float x : {-0.6F, 0.6F}) {
-    const Ref<Object> frame = Object::Create("Frame");
-    frame->position = {x, 0.9F};
-    const Ref<SpriteMask> mask = frame->Add<SpriteMask>();
-    mask->sprite = Sprite::Find("samples/shapes#disc");
-    const Ref<Object> portrait = Object::Create("Portrait");
-    portrait->position = frame->position;
-    portraits.push_back(portrait->Add<SpriteRenderer>());
-    portraits.back()->sprite = Sprite::Find("samples/shapes#square.jam");
-    portraits.back()->mask = MaskMode::Inside;
+    portraits.push_back(MaskedPicture("samples/shapes#square.jam", RoundFrame({x, 0.9F})->position));
   }
   const Ref<SpriteRenderer> beside = Object::Create("Beside")->Add<SpriteRenderer>();
   beside->sprite = Sprite::Find("samples/shapes#disc.denim");
@@ -616,10 +624,8 @@ TEST_F(PainterTest, MakesTheSheetsOfLayersOnlyForFramesThatShowThem) {
   const Vec2 size(375, 667);
   world.screen_size = size;
   Object::Create("Camera")->Add<Camera>();
-  Object::Create("Frame")->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
-  const Ref<SpriteRenderer> portrait = Object::Create("Portrait")->Add<SpriteRenderer>();
-  portrait->sprite = Sprite::Find("samples/shapes#square.jam");
-  portrait->mask = MaskMode::Inside;
+  RoundFrame();
+  const Ref<SpriteRenderer> portrait = MaskedPicture("samples/shapes#square.jam");
   portrait->Owner()->SetActive(false);
   const HiddenWindow window(size);
   Painter painter(window.Renderer());
@@ -647,12 +653,9 @@ TEST_F(PainterTest, TheSheetsOfALayerFollowWhatTheyHold) {
   const Vec2 size(375, 667);
   world.screen_size = size;
   Object::Create("Camera")->Add<Camera>();
-  const Ref<Object> frame = Object::Create("Frame");
-  frame->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
-  const Ref<Object> portrait = Object::Create("Portrait");
-  const Ref<SpriteRenderer> picture = portrait->Add<SpriteRenderer>();
-  picture->sprite = Sprite::Find("samples/shapes#square.jam");
-  picture->mask = MaskMode::Inside;
+  const Ref<Object> frame = RoundFrame();
+  const Ref<SpriteRenderer> picture = MaskedPicture("samples/shapes#square.jam");
+  const Ref<Object> portrait = picture->Owner();
   const HiddenWindow window(size);
   Painter painter(window.Renderer());
   painter.CheckRepaints(1);
@@ -693,17 +696,10 @@ TEST_F(PainterTest, APortraitThatStaysIsPaintedAgainWhereItsLayerMoves) {
   Object::Create("Camera")->Add<Camera>();
   std::vector<Ref<Object>> frames;
   for (const float x : {-0.5F, 0.5F}) {
-    frames.push_back(Object::Create("Frame"));
-    frames.back()->position = {x, 0.3F};
-    frames.back()->scale = {2, 2};
-    frames.back()->Add<SpriteMask>()->sprite = Sprite::Find("samples/shapes#disc");
-    const Ref<Object> portrait = Object::Create("Portrait");
-    portrait->position = frames.back()->position;
+    frames.push_back(RoundFrame({x, 0.3F}, {2, 2}));
+    const Ref<Object> portrait = MaskedPicture("samples/shapes#berry", frames.back()->position)->Owner();
     portrait->scale = {2.3F, 2.3F};
     portrait->rotation = 10;
-    const Ref<SpriteRenderer> picture = portrait->Add<SpriteRenderer>();
-    picture->sprite = Sprite::Find("samples/shapes#berry");
-    picture->mask = MaskMode::Inside;
     const Ref<TextRenderer> name = Object::Create("Name")->Add<TextRenderer>();
     name->Owner()->position = portrait->position;
     name->Owner()->rotation = 7;

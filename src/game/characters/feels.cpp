@@ -12,15 +12,6 @@ namespace {
 
 constexpr Vec2 kFacePos{0.02F, 0.02F};
 constexpr Vec2 kWishPos{0.04F, 0.05F};
-// An icon keeps this far in from the edge of the screen or of the frame that it is drawn in, as balloons do.
-constexpr float kEdgeMargin = 0.03F;
-
-// How far a span must move to lie between `low` and `high`, or none when it is as wide as that or wider.
-float Inward(float from, float to, float low, float high) {
-  if (to - from > high - low) return 0;
-  if (from < low) return low - from;
-  return to > high ? high - to : 0.0F;
-}
 
 // The place of a picture among those that start at `first`.
 template <class E>
@@ -61,15 +52,11 @@ void Feels::LateUpdate() {
   KeepInside();
 }
 
-// The screen, or the part of the frame on it where the icon is drawn only inside a framed screen, less the margin.
+// The screen, or the part of the frame on it where the icon is drawn only inside a framed screen.
 std::optional<Box> Feels::Room() const {
-  const Ref<Camera> view = Camera::Drawing(ren_balloon->Owner()->layer);
-  if (!view) return std::nullopt;
-  Box room{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};
   const Ref<Field> frame = UI::GetField();
-  if (frame && ren_balloon->mask == MaskMode::Inside) room = frame->GetMaskRect().Within(room);
-  const Vec2 margin(kEdgeMargin, kEdgeMargin);
-  return Box{room.min + margin, room.max - margin};
+  const bool framed = frame && ren_balloon->mask == MaskMode::Inside;
+  return HeadMarks::Room(ren_balloon->Owner()->layer, framed ? std::optional(frame->GetMaskRect()) : std::nullopt);
 }
 
 // An icon is never cut off by the edge of the screen or of its frame: it slides in while its figure stands inside
@@ -83,9 +70,7 @@ void Feels::KeepInside() {
   const bool inside = room->Contains(Owner()->Parent()->WorldPosition());
   contents->SetActive(inside);
   if (!inside) return;
-  const Box bounds = ren_balloon->WorldBounds();
-  const Vec2 shift(Inward(bounds.min.x, bounds.max.x, room->min.x, room->max.x),
-                   Inward(bounds.min.y, bounds.max.y, room->min.y, room->max.y));
+  const Vec2 shift = HeadMarks::Inward(ren_balloon->WorldBounds(), *room);
   if (shift != Vec2()) contents->SetWorldPosition(contents->WorldPosition() + shift);
 }
 

@@ -6,6 +6,8 @@ namespace {
 // A mark rises over at most this many others, and keeps this far above them.
 constexpr int kMostRises = 2;
 constexpr float kGap = 0.01F;
+// A mark keeps this far in from the edge of its room, clear of a frame's posts.
+constexpr float kEdgeMargin = 0.03F;
 
 }  // namespace
 
@@ -45,6 +47,26 @@ void HeadMarks::RiseOverOlder(Object& root, Vec2 home, const SpriteRenderer& mar
     if (!covered) return;
     root.SetWorldPosition(root.WorldPosition() + Vec2(0, covered->max.y - own->min.y + kGap));
   }
+}
+
+std::optional<Box> HeadMarks::Room(Layer layer, std::optional<Box> frame) {
+  if (const Ref<Camera> view = Camera::Drawing(layer)) {
+    const Box screen{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};
+    frame = frame ? frame->Within(screen) : screen;
+  }
+  if (!frame) return std::nullopt;
+  const Vec2 margin(kEdgeMargin, kEdgeMargin);
+  return Box{frame->min + margin, frame->max - margin};
+}
+
+Vec2 HeadMarks::Inward(const Box& bounds, const Box& room) {
+  const auto inward = [](float low, float high, float room_low, float room_high) {
+    if (high - low > room_high - room_low) return 0.0F;
+    if (low < room_low) return room_low - low;
+    return high > room_high ? room_high - high : 0.0F;
+  };
+  return {inward(bounds.min.x, bounds.max.x, room.min.x, room.max.x),
+          inward(bounds.min.y, bounds.max.y, room.min.y, room.max.y)};
 }
 
 }  // namespace kobalune

@@ -18,6 +18,11 @@ class HeadMarks {
   static List<Box> Shown();
   // Puts the mark's `root` back at `home` in its parent, and then lifts it over the older marks that it would cover.
   static void RiseOverOlder(Object& root, Vec2 home, const SpriteRenderer& mark);
+  // Where a mark drawn on `layer` may show: the part of the screen inside `frame`, if there is one, less a margin that
+  // keeps it clear of a frame's posts; the frame alone where no camera draws the layer.
+  static std::optional<Box> Room(Layer layer, std::optional<Box> frame);
+  // How far `bounds` must move to lie within `room`; nothing across a side where it is as wide as the room or wider.
+  static Vec2 Inward(const Box& bounds, const Box& room);
 
  private:
   static inline List<Ref<SpriteRenderer>> marks;

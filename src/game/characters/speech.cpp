@@ -21,8 +21,6 @@ constexpr EnumArray<SpeechPattern, int> kWidths = {
 // A balloon that has to rise over others rises at most over this many, and keeps this far above them.
 constexpr int kMostRises = 2;
 constexpr float kBalloonGap = 0.01F;
-// A balloon keeps this far in from the edge of its room, clear of a frame's posts.
-constexpr float kEdgeMargin = 0.03F;
 
 }  // namespace
 
@@ -110,13 +108,7 @@ bool Speech::MoveInto(const Box& room) {
   TurnAround();
   if (FitsInRoom()) return true;
   TurnAround();
-  const Box bounds = bg->WorldBounds();
-  const auto inward = [](float low, float high, float room_low, float room_high) {
-    if (low < room_low) return room_low - low;
-    return high > room_high ? room_high - high : 0.0F;
-  };
-  Slide({inward(bounds.min.x, bounds.max.x, room.min.x, room.max.x),
-         inward(bounds.min.y, bounds.max.y, room.min.y, room.max.y)});
+  Slide(HeadMarks::Inward(bg->WorldBounds(), room));
   return true;
 }
 
@@ -230,17 +222,7 @@ bool Speech::CoversAnOlder() const { return OlderCovered().has_value(); }
 
 Ref<Camera> Speech::View() const { return Camera::Drawing(Owner()->layer); }
 
-std::optional<Box> Speech::Room() const {
-  const Ref<Camera> view = View();
-  std::optional<Box> room = frame;
-  if (view) {
-    const Box screen{view->ScreenToWorld({0, 0}), view->ScreenToWorld(Screen::Size())};
-    room = frame ? frame->Within(screen) : screen;
-  }
-  if (!room) return std::nullopt;
-  const Vec2 margin(kEdgeMargin, kEdgeMargin);
-  return Box{room->min + margin, room->max - margin};
-}
+std::optional<Box> Speech::Room() const { return HeadMarks::Room(Owner()->layer, frame); }
 
 bool Speech::FitsInRoom() const {
   const std::optional<Box> room = Room();

@@ -277,6 +277,7 @@ void QuadBatch::Hand(SDL_Renderer* renderer, SDL_Texture* texture, std::span<con
                      std::span<const int> order) const {
   pictures.Driver().Note();
   ++draws;
+  corners_handed += std::ssize(corners);
   SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), order.data(),
                      static_cast<int>(order.size()));
 }
@@ -382,15 +383,17 @@ void QuadBatch::DrawGroup(SDL_Renderer* renderer, const Group& group, const SDL_
     ink_clips = group.clips;
     return DrawInk(renderer, run, group.quads.front(), area);
   }
+  // The renderer looks at every corner that it is handed, not only those that the order names, so the group's
+  // corners go on their own: handing all of the batch's for each group cost a busy frame more than its own drawing.
   chosen.clear();
   for (const size_t quad : group.quads) {
-    const auto corner = static_cast<int>(4 * quad);
-    chosen.insert(chosen.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    const auto corners = vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad);
+    chosen.insert(chosen.end(), corners, corners + 4);
   }
   const bool replaces = group.way == Group::Way::Replacing;
   const bool own_blend = run.reveals || replaces;
   if (own_blend) SDL_SetTextureBlendMode(run.texture, replaces ? SDL_BLENDMODE_NONE : RevealingBlend());
-  Hand(renderer, run.texture, vertices, chosen);
+  Hand(renderer, run.texture, chosen, std::span(indices.data(), group.quads.size() * 6));
   if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
 }
 

@@ -49,8 +49,9 @@ class QuadBatch {
   // The screens of pixels that the quads of all batches have covered so far, each within its draw's clip: the work
   // that a driver without a graphics card does for them.
   static double PaintedScreens() { return painted_screens; }
-  // How many times the quads of all batches have been handed to the renderer so far.
+  // How many times the quads of all batches have been handed to the renderer so far, and with how many corners.
   static long Draws() { return draws; }
+  static long CornersHanded() { return corners_handed; }
   // Whether any quad lights up what lies behind it in proportion.
   bool Reveals() const {
     return std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.reveals; });
@@ -98,6 +99,7 @@ class QuadBatch {
 
   static inline double painted_screens = 0;
   static inline long draws = 0;
+  static inline long corners_handed = 0;
 
   PictureCache& pictures;
   Affine view;
@@ -119,10 +121,10 @@ class QuadBatch {
   std::vector<uint64_t> stamps;
   // The parts of `area` in which a quad's ink lies.
   mutable std::vector<SDL_Rect> ink_clips;
-  // The groups of a partial draw, of which the first `groups_used` are in use, and the indices of one.
+  // The groups of a partial draw, of which the first `groups_used` are in use, and the corners of one.
   mutable std::vector<Group> groups;
   mutable size_t groups_used = 0;
-  mutable std::vector<int> chosen;
+  mutable std::vector<SDL_Vertex> chosen;
   std::vector<Slice> columns;
   std::vector<Slice> rows;
 };

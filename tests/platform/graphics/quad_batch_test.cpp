@@ -37,5 +37,25 @@ TEST(QuadBatchTest, CountsThePixelsThatItsQuadsCoverWithinTheClip) {
   }
 }
 
+// The renderer reads every corner that it is handed, whichever the draw uses, so a draw of what reaches into an area
+// hands it only the corners of the quads that it draws there.
+TEST(QuadBatchTest, ADrawWithinAnAreaHandsOnlyTheCornersOfWhatItDraws) {
+  const HiddenWindow window(kScreen);
+  SDL_Renderer* renderer = window.Renderer();
+  PictureCache pictures(renderer);
+  QuadBatch quads(pictures);
+  quads.Begin({}, Box{{}, kScreen});
+  // Ten columns side by side, each a tenth of the screen wide.
+  for (int column = 0; column < 10; ++column) {
+    quads.Add(
+        {.placement = Affine::Placing({5.0F + 10.0F * static_cast<float>(column), 40}, 0, {1, 1}), .size = {10, 80}});
+  }
+  const long draws = QuadBatch::Draws();
+  const long corners = QuadBatch::CornersHanded();
+  quads.Draw(renderer, {0, 0, 20, 80});
+  EXPECT_EQ(QuadBatch::Draws() - draws, 1) << "two columns apart are one draw";
+  EXPECT_EQ(QuadBatch::CornersHanded() - corners, 8);
+}
+
 }  // namespace
 }  // namespace kobalune

@@ -6,9 +6,11 @@ namespace kobalune {
 namespace {
 
 // A part is cut along no more covers than this, the last painted, and only along those that cover at least this
-// share of it: each piece is painted on its own, which costs the drawing calls of all that reaches into it again.
+// share of it: each piece is painted on its own, which costs the drawing calls of all that reaches into it again. A
+// cover over less than half of a part leaves most of it to pieces painted from the blank, and spares fewer pixels than
+// those calls cost the driver on the game's own thread.
 constexpr size_t kMostCuttingCovers = 4;
-constexpr int kLeastCutShare = 8;
+constexpr int kLeastCutShare = 2;
 
 int Area(const SDL_Rect& rect) { return rect.w * rect.h; }
 

@@ -314,7 +314,7 @@ void QuadBatch::CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect
 // Blending gives the same bytes in whatever order quads are drawn where they paint different pixels. So each quad
 // to draw joins the last group of its texture and way of blending that no quad of a later group meets within the
 // area, and each group is one draw: the driver switches textures and blending far less often than run by run. A quad
-// clipped to its ink is drawn alone, in its place.
+// clipped to its ink is drawn alone, in its place, or with others of its texture clipped alike.
 void QuadBatch::Draw(SDL_Renderer* renderer, const SDL_Rect& area, const Covers* hidden) const {
   const std::optional<SDL_Rect> clip = Clip(renderer, &area);
   groups_used = 0;
@@ -349,8 +349,8 @@ bool QuadBatch::Replaces(size_t quad, const SDL_Rect& area) const {
 void QuadBatch::Join(size_t run, size_t quad, const SDL_Rect& shown, Group::Way way) const {
   constexpr size_t kFurthestGroups = 32;
   const auto alike = [&](const Group& group) {
-    return way != Group::Way::Alone && group.way == way && runs[group.run].texture == runs[run].texture &&
-           runs[group.run].reveals == runs[run].reveals;
+    return group.way == way && runs[group.run].texture == runs[run].texture &&
+           runs[group.run].reveals == runs[run].reveals && (way != Group::Way::Alone || SharesClip(group));
   };
   const auto meets = [&](const Group& group) {
     return std::any_of(group.shown.begin(), group.shown.end(),
@@ -372,17 +372,28 @@ void QuadBatch::Join(size_t run, size_t quad, const SDL_Rect& shown, Group::Way 
     added.quads.clear();
     added.shown.clear();
     if (way == Group::Way::Alone) added.clips = ink_clips;
+  } else if (way == Group::Way::Alone) {
+    SDL_Rect& clip = groups[joined].clips.front();
+    SDL_UnionRect(&clip, &ink_clips.front(), &clip);
   }
   groups[joined].quads.push_back(quad);
   groups[joined].shown.push_back(shown);
 }
 
+// Quads each clipped to one box, as around the bounds of their ink, are drawn at once clipped to both boxes where
+// that paints no more pixels than a draw of their own spares. Each still paints only where it did, as beyond its box
+// it samples only clear pixels.
+bool QuadBatch::SharesClip(const Group& group) const {
+  if (group.clips.size() != 1 || ink_clips.size() != 1) return false;
+  SDL_Rect both{};
+  SDL_UnionRect(&group.clips.front(), &ink_clips.front(), &both);
+  return Pixels(both) - Pixels(group.clips.front()) - Pixels(ink_clips.front()) < kLeastSpared;
+}
+
+// Quads drawn alone paint over each of their clips with the whole quads, so every pixel in them gets the bytes that it
+// gets without clips; outside them the quads would add nothing, as they sample only clear pixels there.
 void QuadBatch::DrawGroup(SDL_Renderer* renderer, const Group& group, const SDL_Rect& area) const {
   const Run& run = runs[group.run];
-  if (group.way == Group::Way::Alone) {
-    ink_clips = group.clips;
-    return DrawInk(renderer, run, group.quads.front(), area);
-  }
   // The renderer looks at every corner that it is handed, not only those that the order names, so the group's
   // corners go on their own: handing all of the batch's for each group cost a busy frame more than its own drawing.
   chosen.clear();
@@ -390,25 +401,21 @@ void QuadBatch::DrawGroup(SDL_Renderer* renderer, const Group& group, const SDL_
     const auto corners = vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad);
     chosen.insert(chosen.end(), corners, corners + 4);
   }
+  const std::span<const int> order(indices.data(), group.quads.size() * 6);
   const bool replaces = group.way == Group::Way::Replacing;
   const bool own_blend = run.reveals || replaces;
   if (own_blend) SDL_SetTextureBlendMode(run.texture, replaces ? SDL_BLENDMODE_NONE : RevealingBlend());
-  Hand(renderer, run.texture, chosen, std::span(indices.data(), group.quads.size() * 6));
-  if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
-}
-
-// Each clip is painted over with the whole quad, so every pixel in it gets the bytes that it gets without clips;
-// outside them the quad would add nothing, as it samples only clear pixels there.
-void QuadBatch::DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const {
-  static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
-  if (run.reveals) SDL_SetTextureBlendMode(run.texture, RevealingBlend());
-  for (const SDL_Rect& clip : ink_clips) {
-    SDL_RenderSetClipRect(renderer, &clip);
-    CountPainted(renderer, quad, clip);
-    Hand(renderer, run.texture, std::span(vertices.data() + 4 * quad, 4), kQuad);
+  if (group.way == Group::Way::Alone) {
+    for (const SDL_Rect& clip : group.clips) {
+      SDL_RenderSetClipRect(renderer, &clip);
+      for (const size_t quad : group.quads) CountPainted(renderer, quad, clip);
+      Hand(renderer, run.texture, chosen, order);
+    }
+    SDL_RenderSetClipRect(renderer, &area);
+  } else {
+    Hand(renderer, run.texture, chosen, order);
   }
-  if (run.reveals) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
-  SDL_RenderSetClipRect(renderer, &area);
+  if (own_blend) SDL_SetTextureBlendMode(run.texture, CoveringBlend());
 }
 
 // Where a quad reaches much further into `area` than its box, which holds all that it paints, a draw of its own

@@ -35,6 +35,10 @@ class QuadBatch {
   // Adds the parts of the screen that the quads paint fully opaque, within each of the clips if there are any, where
   // they are large enough to hide much.
   void AddCovers(Covers& covers, std::span<const SDL_Rect> clips = {}) const;
+  // Adds the pixels that each quad may touch, in their places.
+  void AddPainted(Covers& covers) const {
+    for (size_t quad = 0; quad < boxes.size(); ++quad) covers.AddPainted(first_place + quad, boxes[quad]);
+  }
 
   // Adds a mark for each quad, in the order of drawing, but none for what `hidden` hides; with a clip, only for what
   // is within it.
@@ -74,7 +78,7 @@ class QuadBatch {
   void CountPainted(SDL_Renderer* renderer, size_t quad, const SDL_Rect& clip) const;
   uint64_t KeyOf(const Run& run, size_t quad) const;
   // Quads drawn at once in a partial draw, of one run's texture and blending, and the pixels that each paints there;
-  // or a quad drawn alone in each of its clips.
+  // or quads drawn alone in each of their clips.
   struct Group {
     size_t run = 0;
     enum class Way { Blending, Replacing, Alone } way = Way::Blending;
@@ -85,8 +89,8 @@ class QuadBatch {
 
   bool Replaces(size_t quad, const SDL_Rect& area) const;
   void Join(size_t run, size_t quad, const SDL_Rect& shown, Group::Way way) const;
+  bool SharesClip(const Group& group) const;
   void DrawGroup(SDL_Renderer* renderer, const Group& group, const SDL_Rect& area) const;
-  void DrawInk(SDL_Renderer* renderer, const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindInkClips(const Run& run, size_t quad, const SDL_Rect& area) const;
   bool FindBoundsClip(size_t quad, const SDL_Rect& area) const;
 

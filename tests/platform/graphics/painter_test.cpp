@@ -81,6 +81,16 @@ WholeFrame PaintWhole(Painter& painter, SDL_Renderer* renderer, SDL_Texture* she
   return whole;
 }
 
+// The draws of a frame painted afresh, which is to be the frame painted whole.
+long DrawsAfresh(Painter& painter, SDL_Renderer* renderer, SDL_Texture* sheet, Vec2 size) {
+  painter.RepaintAll();
+  const long before = QuadBatch::Draws();
+  const Image image = painter.Capture();
+  const long drawn = QuadBatch::Draws() - before;
+  EXPECT_EQ(PaintWhole(painter, renderer, sheet, size).DifferingFrom(image), 0);
+  return drawn;
+}
+
 class PainterTest : public WorldTest {
  protected:
   Image Show(Vec2 size) {
@@ -559,20 +569,41 @@ TEST_F(PainterTest, PicturesApartAreDrawnATextureAtATimeAndThoseThatOverlapInOrd
   const HiddenWindow window(size);
   SDL_Renderer* renderer = window.Renderer();
   const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
-  const auto draws = [&](Painter& painter) {
-    painter.RepaintAll();
-    const long before = QuadBatch::Draws();
-    const Image image = painter.Capture();
-    const long drawn = QuadBatch::Draws() - before;
-    EXPECT_EQ(PaintWhole(painter, renderer, sheet.get(), size).DifferingFrom(image), 0);
-    return drawn;
-  };
   Painter painter(renderer);
-  EXPECT_EQ(draws(painter), kPairs + 1);
+  const auto draws = [&] { return DrawsAfresh(painter, renderer, sheet.get(), size); };
+  EXPECT_EQ(draws(), kPairs + 1);
   // The text of the first pair over its square and under the square of the second.
   Object::FindNamed("text 0")->position = place(0, -0.3F);
   Object::FindNamed("square 1")->position = place(0, -0.2F);
-  EXPECT_EQ(draws(painter), kPairs + 2);
+  EXPECT_EQ(draws(), kPairs + 2);
+  EXPECT_EQ(FaultCount(), 0);
+}
+
+// Texts reach far beyond their ink, so each is drawn clipped to it; texts side by side on a line are drawn at once,
+// clipped around them all, as that paints few more pixels than their own clips. Texts far apart are still drawn each
+// alone. Either way, the frame is the one painted in order.
+TEST_F(PainterTest, TextsSideBySideAreDrawnAtOnceClippedAroundThem) {
+  const Vec2 size(375, 667);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  constexpr int kTexts = 4;
+  for (int index = 0; index < kTexts; ++index) {
+    const Ref<TextRenderer> text = Object::Create(fmt::format("text {}", index))->Add<TextRenderer>();
+    text->style.size = 14;
+    text->color = Named("honey");
+    text->text = "ab";
+    text->Owner()->position = {-0.45F + 0.3F * static_cast<float>(index), 0};
+  }
+  const HiddenWindow window(size);
+  SDL_Renderer* renderer = window.Renderer();
+  const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
+  Painter painter(renderer);
+  const auto draws = [&] { return DrawsAfresh(painter, renderer, sheet.get(), size); };
+  EXPECT_EQ(draws(), 1) << "side by side";
+  for (int index = 0; index < kTexts; ++index) {
+    Object::FindNamed(fmt::format("text {}", index))->position = {0, 1.2F - 0.6F * static_cast<float>(index)};
+  }
+  EXPECT_EQ(draws(), kTexts) << "far apart";
   EXPECT_EQ(FaultCount(), 0);
 }
 

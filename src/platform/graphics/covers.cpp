@@ -6,13 +6,16 @@ namespace kobalune {
 namespace {
 
 // A part is cut along no more covers than this, the last painted, and only along those that cover at least this
-// share of it: each piece is painted on its own, which costs the drawing calls of all that reaches into it again. A
-// cover over less than half of a part leaves most of it to pieces painted from the blank, and spares fewer pixels than
-// those calls cost the driver on the game's own thread.
+// share of it: each piece is painted on its own, which costs the drawing calls of all that reaches into it again.
 constexpr size_t kMostCuttingCovers = 4;
-constexpr int kLeastCutShare = 2;
+constexpr int kLeastCutShare = 8;
+// Nor along a cover under which the frame paints fewer pixels there than three times the part's, counted by the boxes
+// of what it paints: over a shallow scene, as at the busy wagon, the pieces cost the driver more on the game's own
+// thread than the raster threads spend on what lies under the cover, where over a deep one, as the kitchen over its
+// wagon, they spare them layers of pixels.
+constexpr int kLeastHiddenParts = 3;
 
-int Area(const SDL_Rect& rect) { return rect.w * rect.h; }
+int64_t Area(const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; }
 
 // Sorts the edges along one axis and leaves each once.
 void Order(std::vector<int>& edges) {
@@ -24,10 +27,23 @@ void Order(std::vector<int>& edges) {
 
 void Covers::Clear() {
   covers.clear();
+  painted.clear();
   start = 0;
 }
 
 void Covers::Add(size_t place, const SDL_Rect& rect) { covers.push_back({place, rect}); }
+
+void Covers::AddPainted(size_t place, const SDL_Rect& box) { painted.push_back({place, box}); }
+
+// Stops counting at `enough`.
+int64_t Covers::PaintedBefore(size_t place, const SDL_Rect& within, int64_t enough) const {
+  int64_t pixels = 0;
+  for (auto each = painted.begin(); each != painted.end() && each->place < place && pixels < enough; ++each) {
+    SDL_Rect hidden{};
+    if (SDL_IntersectRect(&each->rect, &within, &hidden) == SDL_TRUE) pixels += Area(hidden);
+  }
+  return pixels;
+}
 
 bool Covers::Hides(size_t place, const SDL_Rect& box) const {
   if (place < start) return true;
@@ -44,7 +60,9 @@ void Covers::Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const {
   for (auto cover = covers.rbegin(); cover != covers.rend() && latest.size() < kMostCuttingCovers; ++cover) {
     SDL_Rect within{};
     if (SDL_IntersectRect(&cover->rect, &part, &within) == SDL_FALSE) continue;
-    if (kLeastCutShare * Area(within) >= Area(part)) latest.push_back({cover->place, within});
+    if (kLeastCutShare * Area(within) < Area(part)) continue;
+    const int64_t enough = int64_t{kLeastHiddenParts} * Area(part);
+    if (PaintedBefore(cover->place, within, enough) >= enough) latest.push_back({cover->place, within});
   }
   std::ranges::reverse(latest);
   columns.assign({part.x, part.x + part.w});

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kobalune {
@@ -28,12 +29,14 @@ class Covers {
   void Clear();
   // Covers are added in the order of painting.
   void Add(size_t place, const SDL_Rect& rect);
+  // So is the box of each thing that the frame paints, so that a part is cut only along covers that hide much.
+  void AddPainted(size_t place, const SDL_Rect& box);
 
   // Whether what the thing at `place` paints within `box` is hidden by what is painted later.
   bool Hides(size_t place, const SDL_Rect& box) const;
 
-  // Cuts `part` along the edges of the few last covers that reach far into it, into pieces that each begin with the
-  // last of those covers that covers it whole.
+  // Cuts `part` along the edges of the few last covers that reach far into it and hide much there, into pieces that
+  // each begin with the last of those covers that covers it whole.
   void Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const;
 
   // Makes these the covers that matter to painting the piece alone: those of the frame that reach into it after its
@@ -46,7 +49,11 @@ class Covers {
     SDL_Rect rect;
   };
 
+  // The pixels that things painted before `place` reach within `within`, up to `enough`.
+  int64_t PaintedBefore(size_t place, const SDL_Rect& within, int64_t enough) const;
+
   std::vector<Cover> covers;
+  std::vector<Cover> painted;
   size_t start = 0;
   // Working memory for cutting a part into pieces.
   mutable std::vector<Cover> latest;

@@ -288,18 +288,23 @@ void Painter::NumberFrame(std::span<const DrawPass> passes) {
   size_t masked = 0;
   for (const DrawPass& pass : passes) {
     background_places.push_back(place);
-    if (pass.background) covers.Add(place, Whole());
+    if (pass.background) {
+      covers.Add(place, Whole());
+      covers.AddPainted(place, Whole());
+    }
     ++place;
     ForEachRun(pass, [&](std::span<const DrawItem* const> run) {
       if (run.front()->renderer->mask != MaskMode::None) {
         Aside& aside = asides[masked++];
         place = aside.quads.Number(place);
+        if (aside.shown != Aside::Shown::Nothing) aside.quads.AddPainted(covers);
         if (aside.shown == Aside::Shown::Quads) aside.quads.AddCovers(covers);
         if (aside.shown == Aside::Shown::Clipped && !aside.clips.empty()) aside.quads.AddCovers(covers, aside.clips);
         return;
       }
       QuadBatch& quads = batches[plain++];
       place = quads.Number(place);
+      quads.AddPainted(covers);
       quads.AddCovers(covers);
     });
   }

@@ -11,13 +11,17 @@ using Pieces = std::vector<std::array<int, 5>>;
 
 constexpr SDL_Rect kPart{0, 0, 100, 100};
 
-Covers With(std::initializer_list<std::pair<size_t, SDL_Rect>> covers) {
+// The covers over a scene of so many things that each paint all of the part, before them all.
+Covers With(std::initializer_list<std::pair<size_t, SDL_Rect>> covers, int layers = 12) {
   Covers all;
+  for (int layer = 0; layer < layers; ++layer) all.AddPainted(1, kPart);
   for (const auto& [place, rect] : covers) all.Add(place, rect);
   return all;
 }
 
-// Pieces tile the part, side by side pieces that begin alike are one, and each begins with the last cover over it.
+// Pieces tile the part, side by side pieces that begin alike are one, and each begins with the last cover over it. A
+// piece costs the drawing calls of all that reaches into it again, so a cover that hides less than three times what
+// the part holds does not cut it.
 TEST(Covers, APartIsCutIntoPiecesThatBeginWithTheLastCoverOverThem) {
   const struct {
     const char* what;
@@ -26,9 +30,9 @@ TEST(Covers, APartIsCutIntoPiecesThatBeginWithTheLastCoverOverThem) {
   } cases[] = {
       {"no cover", With({}), {{0, 0, 100, 100, 0}}},
       {"one over all of it and beyond", With({{4, {-10, -10, 200, 200}}}), {{0, 0, 100, 100, 4}}},
-      {"one over most of the middle",
-       With({{3, {15, 15, 70, 75}}}),
-       {{0, 0, 100, 15, 0}, {0, 15, 15, 75, 0}, {15, 15, 70, 75, 3}, {85, 15, 15, 75, 0}, {0, 90, 100, 10, 0}}},
+      {"one in the middle",
+       With({{3, {25, 25, 50, 50}}}),
+       {{0, 0, 100, 25, 0}, {0, 25, 25, 50, 0}, {25, 25, 50, 50, 3}, {75, 25, 25, 50, 0}, {0, 75, 100, 25, 0}}},
       {"a later one within an earlier one",
        With({{2, {0, 0, 100, 100}}, {7, {0, 50, 100, 50}}}),
        {{0, 0, 100, 50, 2}, {0, 50, 100, 50, 7}}},
@@ -36,14 +40,12 @@ TEST(Covers, APartIsCutIntoPiecesThatBeginWithTheLastCoverOverThem) {
        With({{2, {0, 50, 100, 50}}, {7, {0, 0, 100, 100}}}),
        {{0, 0, 100, 100, 7}}},
       {"two side by side down the part",
-       With({{2, {0, -5, 50, 200}}, {5, {50, -5, 50, 200}}}),
-       {{0, 0, 50, 100, 2}, {50, 0, 50, 100, 5}}},
+       With({{2, {0, -5, 40, 200}}, {5, {40, -5, 60, 200}}}),
+       {{0, 0, 40, 100, 2}, {40, 0, 60, 100, 5}}},
       {"one too small to cut along", With({{2, {10, 10, 20, 20}}}), {{0, 0, 100, 100, 0}}},
-      // Each piece costs the drawing calls of all that reaches into it again.
-      {"one over less than half of it", With({{2, {25, 25, 50, 50}}}), {{0, 0, 100, 100, 0}}},
-      {"a smaller one beside one over half of it",
-       With({{2, {0, 0, 50, 100}}, {5, {60, 0, 40, 100}}}),
-       {{0, 0, 50, 100, 2}, {50, 0, 50, 100, 0}}},
+      {"one in the middle of a shallow scene", With({{3, {25, 25, 50, 50}}}, 1), {{0, 0, 100, 100, 0}}},
+      {"one over all of a shallow scene", With({{4, {-10, -10, 200, 200}}}, 2), {{0, 0, 100, 100, 0}}},
+      {"one over all of a scene just deep enough", With({{4, {-10, -10, 200, 200}}}, 3), {{0, 0, 100, 100, 4}}},
   };
   std::vector<Covers::Piece> pieces;
   for (const auto& test : cases) {

@@ -9,10 +9,10 @@ namespace {
 // share of it: each piece is painted on its own, which costs the drawing calls of all that reaches into it again.
 constexpr size_t kMostCuttingCovers = 4;
 constexpr int kLeastCutShare = 8;
-// Nor along a cover under which the frame paints fewer pixels there than three times the part's, counted by the boxes
-// of what it paints: over a shallow scene, as at the busy wagon, the pieces cost the driver more on the game's own
-// thread than the raster threads spend on what lies under the cover, where over a deep one, as the kitchen over its
-// wagon, they spare them layers of pixels.
+// Nor along a cover over only some of it under which the frame paints fewer pixels there than three times the part's,
+// counted by the boxes of what it paints: over a shallow scene, as at the busy wagon, the pieces cost the driver more
+// on the game's own thread than the raster threads spend on what lies under the cover, where over a deep one, as the
+// kitchen over its wagon, they spare them layers of pixels.
 constexpr int kLeastHiddenParts = 3;
 
 int64_t Area(const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; }
@@ -53,6 +53,13 @@ bool Covers::Hides(size_t place, const SDL_Rect& box) const {
   return false;
 }
 
+// A cover over all of the part makes no more pieces of it, and so always spares what lies under it.
+bool Covers::HidesMuch(const Cover& cover, const SDL_Rect& part, const SDL_Rect& within) const {
+  if (IsWithin(part, cover.rect)) return true;
+  const int64_t enough = kLeastHiddenParts * Area(part);
+  return PaintedBefore(cover.place, within, enough) >= enough;
+}
+
 // The cells between the edges of the chosen covers each begin with the last that holds them. Cells side by side that
 // begin alike become one piece, which grows down while the row below has the same.
 void Covers::Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const {
@@ -60,9 +67,8 @@ void Covers::Cut(const SDL_Rect& part, std::vector<Piece>& pieces) const {
   for (auto cover = covers.rbegin(); cover != covers.rend() && latest.size() < kMostCuttingCovers; ++cover) {
     SDL_Rect within{};
     if (SDL_IntersectRect(&cover->rect, &part, &within) == SDL_FALSE) continue;
-    if (kLeastCutShare * Area(within) < Area(part)) continue;
-    const int64_t enough = int64_t{kLeastHiddenParts} * Area(part);
-    if (PaintedBefore(cover->place, within, enough) >= enough) latest.push_back({cover->place, within});
+    if (kLeastCutShare * Area(within) < Area(part) || !HidesMuch(*cover, part, within)) continue;
+    latest.push_back({cover->place, within});
   }
   std::ranges::reverse(latest);
   columns.assign({part.x, part.x + part.w});

@@ -49,6 +49,8 @@ class Covers {
     SDL_Rect rect;
   };
 
+  // Whether cutting the part along the cover, which reaches into it `within`, spares more than its pieces cost.
+  bool HidesMuch(const Cover& cover, const SDL_Rect& part, const SDL_Rect& within) const;
   // The pixels that things painted before `place` reach within `within`, up to `enough`.
   int64_t PaintedBefore(size_t place, const SDL_Rect& within, int64_t enough) const;
 

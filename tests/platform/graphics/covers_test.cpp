@@ -20,8 +20,8 @@ Covers With(std::initializer_list<std::pair<size_t, SDL_Rect>> covers, int layer
 }
 
 // Pieces tile the part, side by side pieces that begin alike are one, and each begins with the last cover over it. A
-// piece costs the drawing calls of all that reaches into it again, so a cover that hides less than three times what
-// the part holds does not cut it.
+// piece costs the drawing calls of all that reaches into it again, so a cover over only some of the part that hides
+// less than three times what the part holds does not cut it.
 TEST(Covers, APartIsCutIntoPiecesThatBeginWithTheLastCoverOverThem) {
   const struct {
     const char* what;
@@ -44,8 +44,11 @@ TEST(Covers, APartIsCutIntoPiecesThatBeginWithTheLastCoverOverThem) {
        {{0, 0, 40, 100, 2}, {40, 0, 60, 100, 5}}},
       {"one too small to cut along", With({{2, {10, 10, 20, 20}}}), {{0, 0, 100, 100, 0}}},
       {"one in the middle of a shallow scene", With({{3, {25, 25, 50, 50}}}, 1), {{0, 0, 100, 100, 0}}},
-      {"one over all of a shallow scene", With({{4, {-10, -10, 200, 200}}}, 2), {{0, 0, 100, 100, 0}}},
-      {"one over all of a scene just deep enough", With({{4, {-10, -10, 200, 200}}}, 3), {{0, 0, 100, 100, 4}}},
+      {"one over most of a shallow scene", With({{4, {0, 0, 100, 90}}}, 2), {{0, 0, 100, 100, 0}}},
+      {"one over most of a scene just deep enough",
+       With({{4, {0, 0, 100, 90}}}, 4),
+       {{0, 0, 100, 90, 4}, {0, 90, 100, 10, 0}}},
+      {"one over all of a shallow scene", With({{4, {-10, -10, 200, 200}}}, 1), {{0, 0, 100, 100, 4}}},
   };
   std::vector<Covers::Piece> pieces;
   for (const auto& test : cases) {

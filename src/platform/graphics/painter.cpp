@@ -475,11 +475,24 @@ void Painter::FitToOutput() {
 // A driver without a graphics card keeps each sheet whole in memory, 4 MB at 750x1334 for one as large as the
 // window, so layers are made when a frame first paints on them, and go once frames have done without them for a
 // couple of seconds.
-void Painter::DropLayers() { layers.clear(); }
+void Painter::DropLayers() {
+  for (Layer& layer : layers) DropSheets(layer);
+  layers.clear();
+}
 
 void Painter::DropUnusedLayers() {
   ++frame_number;
-  std::erase_if(layers, [&](const Layer& layer) { return frame_number - layer.used > kFramesKeepingLayers; });
+  const auto unused = [&](const Layer& layer) { return frame_number - layer.used > kFramesKeepingLayers; };
+  for (Layer& layer : layers) {
+    if (unused(layer)) DropSheets(layer);
+  }
+  std::erase_if(layers, unused);
+}
+
+// A sheet that goes is taken off the renderer's framebuffer for its size, which would otherwise keep its pixels.
+void Painter::DropSheets(Layer& layer) {
+  DropTarget(renderer, layer.sheet.texture);
+  DropTarget(renderer, layer.stencil.texture);
 }
 
 // Such a driver also compiles its code for each way of painting the first time that it is asked for, which takes
@@ -585,28 +598,22 @@ SDL_Rect Painter::SheetPlace(const Aside& aside) const {
   return place;
 }
 
-// The renderer keeps a target for each size of sheet that it has drawn on, with the last sheet of that size that it
-// drew on, even once that sheet is gone. So sheets come in a few sizes, a quarter, a half or all of each side of the
-// output, and a layer keeps its sheets while its place changes within their size. No side is a power of two, so that
-// the driver samples every sheet in the way that the masks rehearse.
+// Sheets come in sizes of whole sixteenths of each side of the output, so that they hold little more than their place,
+// and a layer keeps its sheets while its place changes within their size. No side is a power of two, so that the
+// driver samples every sheet in the way that the masks rehearse.
 SDL_Point Painter::SheetSize(const SDL_Rect& place) const {
   const auto side = [](int wanted, int output) {
-    int size = output;
-    for (const int part : {4, 2}) {
-      if ((output + part - 1) / part >= wanted) {
-        size = (output + part - 1) / part;
-        break;
-      }
-    }
+    const int step = (output + kSheetSteps - 1) / kSheetSteps;
+    int size = std::min(output, (wanted + step - 1) / step * step);
     while ((size & (size - 1)) == 0) ++size;
     return size;
   };
   return {side(place.w, width), side(place.h, height)};
 }
 
-void Painter::Place(PartSheet& sheet, const SDL_Rect& place) const {
+void Painter::Place(PartSheet& sheet, const SDL_Rect& place) {
   const SDL_Point size = SheetSize(place);
-  if (size.x != sheet.size.x || size.y != sheet.size.y) sheet.texture.reset();
+  if (size.x != sheet.size.x || size.y != sheet.size.y) DropTarget(renderer, sheet.texture);
   sheet.place = place;
   sheet.size = size;
 }

@@ -364,7 +364,9 @@ void Painter::MarkSideBars() {
 // Then each part is cut into pieces, each of which is painted from the last thing that covers it whole.
 void Painter::Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts) {
   PlaceLayers(parts);
-  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside]);
+  bool on_layers = false;
+  for (size_t aside = 0; aside < asides_gathered; ++aside) on_layers = PaintAside(asides[aside]) || on_layers;
+  pictures.Driver().PaintsOnLayers(on_layers);
   SDL_SetRenderTarget(renderer, sheet);
   // The first drawing on a window after a swap may be lost as the driver takes the window's new size, so then the
   // first piece is cleared even where a cover paints all of it.
@@ -619,9 +621,10 @@ void Painter::Place(PartSheet& sheet, const SDL_Rect& place) {
 }
 
 // Only where the parts meet its area is the layer painted again, and only what it does not hold already. The stencil
-// gets the masks there first, where it does not hold them either, so that the target changes but twice.
-void Painter::PaintAside(Aside& aside) {
-  if (aside.shown != Aside::Shown::Layer || aside.painted.empty()) return;
+// gets the masks there first, where it does not hold them either, so that the target changes but twice. Tells whether
+// it painted on the layer.
+bool Painter::PaintAside(Aside& aside) {
+  if (aside.shown != Aside::Shown::Layer || aside.painted.empty()) return false;
   Layer& layer = *aside.layer;
   const uint64_t masks_key = Mix(aside.masks.Key(), aside.inside ? 1 : 0);
   const uint64_t key = Mix(aside.quads.Key(), masks_key);
@@ -629,7 +632,7 @@ void Painter::PaintAside(Aside& aside) {
   for (const SDL_Rect& rect : aside.painted) {
     if (!StillHolds(layer.kept, rect, key)) repainted.push_back(rect);
   }
-  if (repainted.empty()) return;
+  if (repainted.empty()) return false;
   for (const SDL_Rect& rect : repainted) {
     if (!StillHolds(layer.stencil_kept, rect, masks_key)) PaintOn(layer.stencil, aside.masks, rect);
   }
@@ -640,6 +643,7 @@ void Painter::PaintAside(Aside& aside) {
     const SDL_Rect masks = layer.stencil.Of(rect);
     SDL_RenderCopy(renderer, layer.stencil.texture.get(), &masks, &rect);
   }
+  return true;
 }
 
 // What is painted over a kept part spoils it.

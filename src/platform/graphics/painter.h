@@ -114,7 +114,7 @@ class Painter {
   SDL_Rect SheetPlace(const Aside& aside) const;
   SDL_Point SheetSize(const SDL_Rect& place) const;
   void Place(PartSheet& sheet, const SDL_Rect& place);
-  void PaintAside(Aside& aside);
+  bool PaintAside(Aside& aside);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
   Layer& FreeLayer(std::span<const SDL_Rect> rects, const SDL_Rect& place);
   void PaintPass(const DrawPass& pass, const SDL_Rect& part);

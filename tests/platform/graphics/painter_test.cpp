@@ -684,8 +684,13 @@ TEST_F(PainterTest, LayersThatGoGiveBackAllTheirMemory) {
   const size_t before = HeapInUse();
   painter.Paint(Haste::Still);
   ASSERT_EQ(painter.LayerSheets(), 0);
-  DrawElsewhere(window.Renderer());
-  EXPECT_GE(before - std::min(before, HeapInUse()), sheet_bytes * 9 / 10) << sheet_bytes;
+  // The driver lets go of a texture once it is done with all that was drawn with it, in its own time.
+  size_t given_back = 0;
+  for (int round = 0; round < 32 && given_back < sheet_bytes * 9 / 10; ++round) {
+    DrawElsewhere(window.Renderer());
+    given_back = before - std::min(before, HeapInUse());
+  }
+  EXPECT_GE(given_back, sheet_bytes * 9 / 10) << sheet_bytes;
   EXPECT_EQ(FaultCount(), 0);
 }
 

@@ -29,7 +29,7 @@ class DriverQueue {
   void PaintsOnLayers(bool on_layers) { draws_at_once = on_layers ? kDrawsAtOnceOnLayers : kDrawsAtOnce; }
 
   static constexpr int kDrawsAtOnce = 64;
-  static constexpr int kDrawsAtOnceOnLayers = 32;
+  static constexpr int kDrawsAtOnceOnLayers = 16;
 
  private:
   // The driver's token for a point in what it has been given.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -12,22 +11,6 @@ namespace {
 // Pages may hold this many times the bytes of the images that the frame needs before those that it does not show go,
 // and those that it shows are closed.
 constexpr double kToleratedWaste = 1.25;
-
-// SDL's OpenGL renderers keep a framebuffer for each size of target and leave on it the last texture drawn on, even
-// once that texture is destroyed: the driver then keeps the texture's pixels until another target of its size is
-// drawn on. Takes the current target off its framebuffer, so that a page that was read goes whole when it is dropped.
-void LetGoOfTarget(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0) return;
-  const std::string_view name(info.name);
-  if (name != "opengl" && name != "opengles2") return;
-  using Attach = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
-  static const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
-  constexpr unsigned kFramebuffer = 0x8D40;
-  constexpr unsigned kColour = 0x8CE0;
-  constexpr unsigned kTexture2D = 0x0DE1;
-  if (attach != nullptr) attach(kFramebuffer, kColour, kTexture2D, 0, 0);
-}
 
 }  // namespace
 

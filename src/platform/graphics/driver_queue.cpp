@@ -32,6 +32,7 @@ DriverQueue::~DriverQueue() {
 // for what it was handed the time before: the raster threads then go straight on to the new draws, rather than
 // standing idle while the game learns that they are done and hands them more.
 void DriverQueue::HandOver() {
+  draws = 0;
   SDL_RenderFlush(renderer);
   Sync handing = fence(kCommandsComplete, 0);
   if (handed != nullptr) {

@@ -21,10 +21,15 @@ class DriverQueue {
 
   // Before each draw.
   void Note() {
-    if (fence != nullptr && ++draws % kDrawsAtOnce == 0) HandOver();
+    if (fence != nullptr && ++draws >= draws_at_once) HandOver();
   }
 
+  // A frame that paints on layers has the driver hold several times as much for each draw, so it hands them over
+  // more often.
+  void PaintsOnLayers(bool on_layers) { draws_at_once = on_layers ? kDrawsAtOnceOnLayers : kDrawsAtOnce; }
+
   static constexpr int kDrawsAtOnce = 64;
+  static constexpr int kDrawsAtOnceOnLayers = 16;
 
  private:
   // The driver's token for a point in what it has been given.
@@ -40,6 +45,7 @@ class DriverQueue {
   // Passed once the driver has drawn what it was handed last.
   Sync handed = nullptr;
   int draws = 0;
+  int draws_at_once = kDrawsAtOnce;
 };
 
 }  // namespace kobalune

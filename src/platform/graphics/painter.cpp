@@ -369,7 +369,9 @@ void Painter::MarkSideBars() {
 // Then each part is cut into pieces, each of which is painted from the last thing that covers it whole.
 void Painter::Repaint(std::span<const DrawPass> passes, SDL_Texture* sheet, std::span<const SDL_Rect> parts) {
   PlaceLayers(parts);
-  for (size_t aside = 0; aside < asides_gathered; ++aside) PaintAside(asides[aside]);
+  bool on_layers = false;
+  for (size_t aside = 0; aside < asides_gathered; ++aside) on_layers = PaintAside(asides[aside]) || on_layers;
+  pictures.Driver().PaintsOnLayers(on_layers);
   SDL_SetRenderTarget(renderer, sheet);
   // The first drawing on a window after a swap may be lost as the driver takes the window's new size, so then the
   // first piece is cleared even where a cover paints all of it.
@@ -480,11 +482,24 @@ void Painter::FitToOutput() {
 // A driver without a graphics card keeps each sheet whole in memory, 4 MB at 750x1334 for one as large as the
 // window, so layers are made when a frame first paints on them, and go once frames have done without them for a
 // couple of seconds.
-void Painter::DropLayers() { layers.clear(); }
+void Painter::DropLayers() {
+  for (Layer& layer : layers) DropSheets(layer);
+  layers.clear();
+}
 
 void Painter::DropUnusedLayers() {
   ++frame_number;
-  std::erase_if(layers, [&](const Layer& layer) { return frame_number - layer.used > kFramesKeepingLayers; });
+  const auto unused = [&](const Layer& layer) { return frame_number - layer.used > kFramesKeepingLayers; };
+  for (Layer& layer : layers) {
+    if (unused(layer)) DropSheets(layer);
+  }
+  std::erase_if(layers, unused);
+}
+
+// A sheet that goes is taken off the renderer's framebuffer for its size, which would otherwise keep its pixels.
+void Painter::DropSheets(Layer& layer) {
+  DropTarget(renderer, layer.sheet.texture);
+  DropTarget(renderer, layer.stencil.texture);
 }
 
 // Such a driver also compiles its code for each way of painting the first time that it is asked for, which takes
@@ -590,36 +605,31 @@ SDL_Rect Painter::SheetPlace(const Aside& aside) const {
   return place;
 }
 
-// The renderer keeps a target for each size of sheet that it has drawn on, with the last sheet of that size that it
-// drew on, even once that sheet is gone. So sheets come in a few sizes, a quarter, a half or all of each side of the
-// output, and a layer keeps its sheets while its place changes within their size. No side is a power of two, so that
-// the driver samples every sheet in the way that the masks rehearse.
+// Sheets come in sizes of whole sixteenths of each side of the output, so that they hold little more than their place,
+// and a layer keeps its sheets while its place changes within their size. No side is a power of two, so that the
+// driver samples every sheet in the way that the masks rehearse.
 SDL_Point Painter::SheetSize(const SDL_Rect& place) const {
   const auto side = [](int wanted, int output) {
-    int size = output;
-    for (const int part : {4, 2}) {
-      if ((output + part - 1) / part >= wanted) {
-        size = (output + part - 1) / part;
-        break;
-      }
-    }
+    const int step = (output + kSheetSteps - 1) / kSheetSteps;
+    int size = std::min(output, (wanted + step - 1) / step * step);
     while ((size & (size - 1)) == 0) ++size;
     return size;
   };
   return {side(place.w, width), side(place.h, height)};
 }
 
-void Painter::Place(PartSheet& sheet, const SDL_Rect& place) const {
+void Painter::Place(PartSheet& sheet, const SDL_Rect& place) {
   const SDL_Point size = SheetSize(place);
-  if (size.x != sheet.size.x || size.y != sheet.size.y) sheet.texture.reset();
+  if (size.x != sheet.size.x || size.y != sheet.size.y) DropTarget(renderer, sheet.texture);
   sheet.place = place;
   sheet.size = size;
 }
 
 // Only where the parts meet its area is the layer painted again, and only what it does not hold already. The stencil
-// gets the masks there first, where it does not hold them either, so that the target changes but twice.
-void Painter::PaintAside(Aside& aside) {
-  if (aside.shown != Aside::Shown::Layer || aside.painted.empty()) return;
+// gets the masks there first, where it does not hold them either, so that the target changes but twice. Tells whether
+// it painted on the layer.
+bool Painter::PaintAside(Aside& aside) {
+  if (aside.shown != Aside::Shown::Layer || aside.painted.empty()) return false;
   Layer& layer = *aside.layer;
   const uint64_t masks_key = Mix(aside.masks.Key(), aside.inside ? 1 : 0);
   const uint64_t key = Mix(aside.quads.Key(), masks_key);
@@ -627,7 +637,7 @@ void Painter::PaintAside(Aside& aside) {
   for (const SDL_Rect& rect : aside.painted) {
     if (!StillHolds(layer.kept, rect, key)) repainted.push_back(rect);
   }
-  if (repainted.empty()) return;
+  if (repainted.empty()) return false;
   for (const SDL_Rect& rect : repainted) {
     if (!StillHolds(layer.stencil_kept, rect, masks_key)) PaintOn(layer.stencil, aside.masks, rect);
   }
@@ -638,6 +648,7 @@ void Painter::PaintAside(Aside& aside) {
     const SDL_Rect masks = layer.stencil.Of(rect);
     SDL_RenderCopy(renderer, layer.stencil.texture.get(), &masks, &rect);
   }
+  return true;
 }
 
 // What is painted over a kept part spoils it.

@@ -48,6 +48,9 @@ class Painter {
   static constexpr int kFramesKeepingLayers = 120;
 
  private:
+  // Into how many steps each side of a layer's sheet is cut.
+  static constexpr int kSheetSteps = 16;
+
   // What a sheet holds from an earlier frame: the pixels in `rect` of what `key` stands for.
   struct Kept {
     SDL_Rect rect;
@@ -96,6 +99,7 @@ class Painter {
   SdlPtr<SDL_Texture> NewSheet(int sheet_width, int sheet_height);
   void DropLayers();
   void DropUnusedLayers();
+  void DropSheets(Layer& layer);
   void RehearseMasks();
   void GatherRuns(std::span<const DrawPass> passes);
   void GatherAside(const DrawPass& pass, std::span<const DrawItem* const> run, Aside& aside);
@@ -109,8 +113,8 @@ class Painter {
   void PlaceLayers(std::span<const SDL_Rect> parts);
   SDL_Rect SheetPlace(const Aside& aside) const;
   SDL_Point SheetSize(const SDL_Rect& place) const;
-  void Place(PartSheet& sheet, const SDL_Rect& place) const;
-  void PaintAside(Aside& aside);
+  void Place(PartSheet& sheet, const SDL_Rect& place);
+  bool PaintAside(Aside& aside);
   void PaintClipped(const Aside& aside, const SDL_Rect& part);
   Layer& FreeLayer(std::span<const SDL_Rect> rects, const SDL_Rect& place);
   void PaintPass(const DrawPass& pass, const SDL_Rect& part);

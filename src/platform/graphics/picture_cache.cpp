@@ -172,7 +172,7 @@ void Refit(Picture& picture, Atlas::Slot moved) {
 // Pictures and the pages of the driver come and go in blocks of many kilobytes. Left to itself, the allocator raises
 // the size from which it maps such blocks apart each time one is freed, and then keeps the freed ones in its heap.
 PictureCache::PictureCache(SDL_Renderer* renderer)
-    : driver(renderer), sprite_atlas(renderer, 1024, 16 * kMegabyte), text_atlas(renderer, 512, 4 * kMegabyte) {
+    : driver(renderer), sprite_atlas(renderer, 1024, 16 * kMegabyte), text_atlas(renderer, 512, kMegabyte) {
   constexpr int kMappedBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kMappedBlock);
 }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <string_view>
 
 namespace kobalune {
 namespace {
@@ -63,6 +64,28 @@ SdlPtr<SDL_Texture> NewTexture(SDL_Renderer* renderer, SDL_TextureAccess access,
     ThrowSdlError("a texture cannot be made");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
+}
+
+void LetGoOfTarget(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+  const std::string_view name(info.name);
+  if (name != "opengl" && name != "opengles2") return;
+  using Attach = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
+  static const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  constexpr unsigned kFramebuffer = 0x8D40;
+  constexpr unsigned kColour = 0x8CE0;
+  constexpr unsigned kTexture2D = 0x0DE1;
+  if (attach != nullptr) attach(kFramebuffer, kColour, kTexture2D, 0, 0);
+}
+
+void DropTarget(SDL_Renderer* renderer, SdlPtr<SDL_Texture>& texture) {
+  if (!texture) return;
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, texture.get());
+  LetGoOfTarget(renderer);
+  SDL_SetRenderTarget(renderer, target == texture.get() ? nullptr : target);
+  texture.reset();
 }
 
 }  // namespace kobalune

@@ -72,4 +72,11 @@ SDL_BlendMode RevealingBlend();
 // A smoothly sampled texture of premultiplied ARGB.
 SdlPtr<SDL_Texture> NewTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
 
+// SDL's OpenGL renderers keep a framebuffer for each size of target and leave on it the last texture drawn on, even
+// once that texture is destroyed: the driver then keeps the texture's pixels until another target of its size is
+// drawn on. Takes the current target off its framebuffer, so that it goes whole when it is destroyed.
+void LetGoOfTarget(SDL_Renderer* renderer);
+// Destroys a texture that may have been drawn on, and leaves the renderer's target as it was.
+void DropTarget(SDL_Renderer* renderer, SdlPtr<SDL_Texture>& texture);
+
 }  // namespace kobalune

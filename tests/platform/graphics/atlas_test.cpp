@@ -1,9 +1,9 @@
 #include "platform/graphics/atlas.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "platform/graphics/renderer_kind.h"
+#include "support/heap.h"
 
 namespace kobalune {
 namespace {
@@ -36,19 +36,6 @@ std::vector<Atlas::Slot> ShowFourPages(Atlas& atlas, int side) {
   for (const int slot : {0, 1, 2, 4, 8}) atlas.Show(slots[slot]);
   for (int times = 0; times < 100; ++times) atlas.Show(slots[12]);
   return slots;
-}
-
-// The address sanitizer's allocator keeps freed memory back a while, and the heap's own count does not see it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kHeapIsCounted = false;
-#else
-constexpr bool kHeapIsCounted = true;
-#endif
-
-// The bytes that the allocator has handed out, where a driver that draws on the processor keeps its textures.
-size_t HeapInUse() {
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
 }
 
 // Four pages of four strips, all on screen, against a budget of two. The first shows three strips, the others one,

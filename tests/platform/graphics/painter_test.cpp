@@ -16,8 +16,10 @@
 #include "engine/engine.h"
 #include "platform/graphics/offscreen.h"
 #include "platform/graphics/quad_batch.h"
+#include "platform/graphics/renderer_kind.h"
 #include "platform/graphics/stage.h"
 #include "platform/graphics/typesetter.h"
+#include "support/heap.h"
 #include "support/world_test.h"
 
 namespace kobalune {
@@ -89,6 +91,20 @@ long DrawsAfresh(Painter& painter, SDL_Renderer* renderer, SDL_Texture* sheet, V
   const long drawn = QuadBatch::Draws() - before;
   EXPECT_EQ(PaintWhole(painter, renderer, sheet, size).DifferingFrom(image), 0);
   return drawn;
+}
+
+// Draws with a texture of its own on a target of its own and then on the window, and waits until that is drawn: a
+// driver then lets go of all that it kept of the last texture that it drew on and of the last that it drew with.
+void DrawElsewhere(SDL_Renderer* renderer) {
+  const SdlPtr<SDL_Texture> texture = NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const SdlPtr<SDL_Texture> target = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 5, 5);
+  for (SDL_Texture* on : {target.get(), static_cast<SDL_Texture*>(nullptr)}) {
+    SDL_SetRenderTarget(renderer, on);
+    SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+  }
+  uint32_t pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 class PainterTest : public WorldTest {
@@ -674,6 +690,38 @@ TEST_F(PainterTest, MakesTheSheetsOfLayersOnlyForFramesThatShowThem) {
   portrait->Owner()->SetActive(true);
   painter.Paint(Haste::Still);
   EXPECT_EQ(painter.LayerSheets(), 2);
+  EXPECT_EQ(FaultCount(), 0);
+}
+
+// A layer's sheets are the renderer's targets while they are painted on, and its framebuffer for their size kept the
+// last of them, and so its pixels, long after the layer had gone. Sheets large enough to stand out of whatever else
+// the driver allocates meanwhile: the layer and its stencil give back all that they held.
+TEST_F(PainterTest, LayersThatGoGiveBackAllTheirMemory) {
+  const Vec2 size(1000, 1778);
+  world.screen_size = size;
+  Object::Create("Camera")->Add<Camera>();
+  RoundFrame({}, {6, 6});
+  const Ref<SpriteRenderer> portrait = MaskedPicture("samples/shapes#square.jam");
+  portrait->Owner()->scale = {6, 6};
+  const HiddenWindow window(size);
+  if (!DrawsOnTheProcessor(window.Renderer())) GTEST_SKIP() << "the driver keeps its textures elsewhere";
+  if (!kHeapIsCounted) GTEST_SKIP() << "the allocator keeps freed memory back";
+  Painter painter(window.Renderer());
+  painter.Paint(Haste::Still);
+  ASSERT_EQ(painter.LayerSheets(), 2);
+  const auto sheet_bytes = static_cast<size_t>(4 * painter.LayerPixels());
+  portrait->Owner()->SetActive(false);
+  for (int frame = 0; frame < Painter::kFramesKeepingLayers; ++frame) painter.Paint(Haste::Still);
+  const size_t before = HeapInUse();
+  painter.Paint(Haste::Still);
+  ASSERT_EQ(painter.LayerSheets(), 0);
+  // The driver lets go of a texture once it is done with all that was drawn with it, in its own time.
+  size_t given_back = 0;
+  for (int round = 0; round < 32 && given_back < sheet_bytes * 9 / 10; ++round) {
+    DrawElsewhere(window.Renderer());
+    given_back = before - std::min(before, HeapInUse());
+  }
+  EXPECT_GE(given_back, sheet_bytes * 9 / 10) << sheet_bytes;
   EXPECT_EQ(FaultCount(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/driver_queue.h"
 
+#include <algorithm>
+
 #include "platform/graphics/renderer_kind.h"
 
 namespace kobalune {
@@ -26,6 +28,20 @@ DriverQueue::DriverQueue(SDL_Renderer* target) : renderer(target) {
 
 DriverQueue::~DriverQueue() {
   if (handed != nullptr) forget(handed);
+}
+
+void DriverQueue::Draw(SDL_Renderer* target, SDL_Texture* texture, std::span<const SDL_Vertex> corners,
+                       std::span<const int> order) {
+  Note();
+  if (!order.empty()) {
+    const auto [lowest, highest] = std::ranges::minmax(order);
+    corners = corners.subspan(lowest, highest - lowest + 1);
+    rebased.assign(order.begin(), order.end());
+    for (int& corner : rebased) corner -= lowest;
+    order = rebased;
+  }
+  SDL_RenderGeometry(target, texture, corners.data(), static_cast<int>(corners.size()), order.data(),
+                     static_cast<int>(order.size()));
 }
 
 // The renderer's batch goes to the driver first. A fence hands the driver all that it has been given, before the wait

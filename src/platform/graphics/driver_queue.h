@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace kobalune {
 
@@ -19,10 +21,11 @@ class DriverQueue {
   DriverQueue& operator=(const DriverQueue&) = delete;
   ~DriverQueue();
 
-  // Before each draw.
-  void Note() {
-    if (fence != nullptr && ++draws % kDrawsAtOnce == 0) HandOver();
-  }
+  // Draws the triangles that `order` makes of `corners` with the texture. The renderer looks over every corner that it
+  // is given before it draws, so only those that the triangles use are handed to it: a group of a few quads out of a
+  // batch of thousands would otherwise cost as much as all of them, and a busy frame makes hundreds of such groups.
+  void Draw(SDL_Renderer* target, SDL_Texture* texture, std::span<const SDL_Vertex> corners,
+            std::span<const int> order);
 
   static constexpr int kDrawsAtOnce = 64;
 
@@ -30,6 +33,10 @@ class DriverQueue {
   // The driver's token for a point in what it has been given.
   using Sync = void*;
 
+  // Before each draw.
+  void Note() {
+    if (fence != nullptr && ++draws % kDrawsAtOnce == 0) HandOver();
+  }
   void HandOver();
 
   SDL_Renderer* renderer;
@@ -40,6 +47,8 @@ class DriverQueue {
   // Passed once the driver has drawn what it was handed last.
   Sync handed = nullptr;
   int draws = 0;
+  // The order of the last draw, counted from the first corner that it uses.
+  std::vector<int> rebased;
 };
 
 }  // namespace kobalune

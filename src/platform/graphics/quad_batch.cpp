@@ -275,10 +275,8 @@ void QuadBatch::Draw(SDL_Renderer* renderer) const {
 
 void QuadBatch::Hand(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const SDL_Vertex> corners,
                      std::span<const int> order) const {
-  pictures.Driver().Note();
   ++draws;
-  SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), order.data(),
-                     static_cast<int>(order.size()));
+  pictures.Driver().Draw(renderer, texture, corners, order);
 }
 
 // The renderer's clip, within `area` if there is one; none when they do not meet.

@@ -27,6 +27,9 @@ class DriverQueue {
   void Draw(SDL_Renderer* target, SDL_Texture* texture, std::span<const SDL_Vertex> corners,
             std::span<const int> order);
 
+  // Hands the driver all that it has been given, without waiting for it to be drawn.
+  void HandOverAll();
+
   static constexpr int kDrawsAtOnce = 64;
 
  private:
@@ -44,6 +47,7 @@ class DriverQueue {
   Sync (*fence)(unsigned condition, unsigned flags) = nullptr;
   unsigned (*wait)(Sync sync, unsigned flags, uint64_t nanoseconds) = nullptr;
   void (*forget)(Sync sync) = nullptr;
+  void (*flush)() = nullptr;
   // Passed once the driver has drawn what it was handed last.
   Sync handed = nullptr;
   int draws = 0;

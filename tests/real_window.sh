@@ -28,13 +28,13 @@ for try in 1 2 3; do
   [ $try -lt 3 ] || { echo "the display server did not start"; exit 1; }
 done
 
-# For the tests that check every frame in the real window: starts the game at the size WxH, logging to $data/log, and
-# finds its window; and ends it, failing on any frame that differed from the same painted afresh, on any error of the
-# display's, and unless the window kept its frame in its back buffer. The frames that differed are kept in the build
-# folder.
+# For the tests that check every frame in the real window, or every $checked_every frames where that is set: starts
+# the game at the size WxH, logging to $data/log, and finds its window; and ends it, failing on any frame that differed
+# from the same painted afresh, on any error of the display's, and unless the window kept its frame in its back
+# buffer. The frames that differed are kept in the build folder.
 start_checked_game() {
   log="$data/log"
-  KOBALUNE_CHECK_REPAINTS=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
+  KOBALUNE_CHECK_REPAINTS=${checked_every:-1} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
     "$build/kobalune" --data-dir "$data" --size "$1" --verbose 2>"$log" &
   game=$!
   for _ in $(seq 1 300); do grep -q "the first frame with every picture" "$log" && break; kill -0 $game; sleep 0.1; done

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# window_repaints_test.sh BUILD_FOLDER: plays a little in the real window with every frame that was painted where it
-# changed also painted afresh, through new sizes and the window hidden and shown again, and fails on any pixel that
-# differs or any error of the display's. The window must be one that keeps its frame in its back buffer.
+# window_repaints_test.sh BUILD_FOLDER [FRAMES]: plays a little in the real window with every frame that was painted
+# where it changed also painted afresh, through new sizes and the window hidden and shown again, and fails on any
+# pixel that differs or any error of the display's. The window must be one that keeps its frame in its back buffer.
+# With FRAMES, only every so many frames are checked: a checked frame goes to the window at once, the others only as
+# the next frame is painted, and the checks then find what those left on the window.
 set -euo pipefail
 build=$1
+checked_every=${2:-1}
 source "$(dirname "$0")/real_window.sh" 750x1334
 click() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 # Taps on the dogs' room and on the tick below it, which walk, open and close things all over the window.

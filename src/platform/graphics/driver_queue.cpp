@@ -21,7 +21,8 @@ DriverQueue::DriverQueue(SDL_Renderer* target) : renderer(target) {
   if (!DrawsOnTheProcessor(renderer)) return;
   Find(wait, "glClientWaitSync");
   Find(forget, "glDeleteSync");
-  if (wait != nullptr && forget != nullptr) Find(fence, "glFenceSync");
+  Find(flush, "glFlush");
+  if (wait != nullptr && forget != nullptr && flush != nullptr) Find(fence, "glFenceSync");
 }
 
 DriverQueue::~DriverQueue() {
@@ -40,6 +41,11 @@ void DriverQueue::HandOver() {
     forget(handed);
   }
   handed = handing;
+}
+
+void DriverQueue::HandOverAll() {
+  SDL_RenderFlush(renderer);
+  if (fence != nullptr) flush();
 }
 
 }  // namespace kobalune

@@ -24,6 +24,9 @@ class DriverQueue {
     if (fence != nullptr && ++draws >= draws_at_once) HandOver();
   }
 
+  // Hands the driver all that it has been given, without waiting for it to be drawn.
+  void HandOverAll();
+
   // A frame that paints on layers has the driver hold several times as much for each draw, so it hands them over
   // more often.
   void PaintsOnLayers(bool on_layers) { draws_at_once = on_layers ? kDrawsAtOnceOnLayers : kDrawsAtOnce; }
@@ -42,6 +45,7 @@ class DriverQueue {
   Sync (*fence)(unsigned condition, unsigned flags) = nullptr;
   unsigned (*wait)(Sync sync, unsigned flags, uint64_t nanoseconds) = nullptr;
   void (*forget)(Sync sync) = nullptr;
+  void (*flush)() = nullptr;
   // Passed once the driver has drawn what it was handed last.
   Sync handed = nullptr;
   int draws = 0;

@@ -113,11 +113,16 @@ Painter::Painter(SDL_Renderer* target) : renderer(target), front(FrontCopy::Find
   if (front) Log::Info("the window keeps its frame in its back buffer and shows only what changed");
 }
 
-// What is drawn ahead waits until the frame is on screen. A frame that changed nothing presents nothing.
+// What is drawn ahead waits until the frame has been handed to the driver. A frame that changed nothing presents
+// nothing. In a window that keeps its frame, the driver's threads are handed the rest of the frame at once and draw
+// it while the game steps and makes the next frame ready, and the frame goes to the window only then, before the next
+// is drawn over it: copying it waits until it is drawn whole. A frame to be checked goes at once, as the check paints
+// it afresh.
 bool Painter::Show() {
   const bool changed = PaintFrame(Haste::Live);
   if (front) {
-    ShowInWindow();
+    pictures.Driver().HandOverAll();
+    if (window_checked) ShowInWindow();
   } else if (changed) {
     SDL_RenderPresent(renderer);
   }
@@ -143,6 +148,8 @@ void Painter::EndFrame() {
 // so far before it lets a texture change, and a frame makes its new texts as it finds them.
 bool Painter::PaintFrame(Haste haste) {
   list.Gather();
+  // A new size draws on the back buffer as it is taken, so what is left of the last frame is shown first.
+  if (front && IsResized()) ShowInWindow();
   FitToOutput();
   const std::span<const DrawPass> passes = list.Passes();
   if (!passes.empty()) {
@@ -166,6 +173,7 @@ bool Painter::PaintFrame(Haste haste) {
   const bool checked = check_every > 0 && !limit && has_pixels && ++whole_frames % check_every == 0;
   const std::vector<SDL_Rect> parts = has_pixels ? damage.Take(limit) : std::vector<SDL_Rect>();
   if (front) {
+    ShowInWindow();
     // The driver may keep the back buffer at the window's old size until it is swapped, and what it then holds is
     // painted anew.
     if (afresh) {
@@ -464,10 +472,15 @@ void Painter::SaveDiffering(const std::vector<uint32_t>& painted, const std::vec
   }
 }
 
+bool Painter::IsResized() const {
+  const Vec2 size = OutputSize(renderer);
+  return RoundToInt(size.x) != width || RoundToInt(size.y) != height;
+}
+
 void Painter::FitToOutput() {
   const Vec2 size = OutputSize(renderer);
   stage = Box::Around(size / 2, {std::min(Screen::Size().x, size.x), size.y});
-  if (RoundToInt(size.x) == width && RoundToInt(size.y) == height) return;
+  if (!IsResized()) return;
   width = RoundToInt(size.x);
   height = RoundToInt(size.y);
   DropLayers();

@@ -25,7 +25,8 @@ class Painter {
   // goes to the output whole. Says whether anything changed; when nothing did, the output is left as it was.
   bool Paint(Haste haste);
   // Paints a live frame, presents what changed, and then hands the raster threads what may soon be needed. Says
-  // whether every picture was ready.
+  // whether every picture was ready. Where the window keeps its frame, what changed goes to the window as the next
+  // frame is painted, or when a frame to be checked is shown, once the driver has drawn it.
   bool Show();
 
   // Paints a still and reads it back.
@@ -94,6 +95,8 @@ class Painter {
     std::vector<SDL_Rect> clips;
   };
 
+  // Whether the output has a size other than the frame's.
+  bool IsResized() const;
   void FitToOutput();
   SdlPtr<SDL_Texture> NewSheet() { return NewSheet(width, height); }
   SdlPtr<SDL_Texture> NewSheet(int sheet_width, int sheet_height);

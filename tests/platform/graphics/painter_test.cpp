@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "engine/art/palette.h"
@@ -105,6 +106,15 @@ void DrawElsewhere(SDL_Renderer* renderer) {
   uint32_t pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+// A short text in honey, whose quad reaches far beyond its ink.
+void ShortText(const std::string& name, Vec2 position) {
+  const Ref<TextRenderer> text = Object::Create(name)->Add<TextRenderer>();
+  text->style.size = 14;
+  text->color = Named("honey");
+  text->text = "ab";
+  text->Owner()->position = position;
 }
 
 class PainterTest : public WorldTest {
@@ -576,11 +586,7 @@ TEST_F(PainterTest, PicturesApartAreDrawnATextureAtATimeAndThoseThatOverlapInOrd
     painted->color = {1, 1, 1, 0.9F};
     square->scale = {0.5F, 0.5F};
     square->position = place(pair, -0.4F);
-    const Ref<TextRenderer> text = Object::Create(fmt::format("text {}", pair))->Add<TextRenderer>();
-    text->style.size = 14;
-    text->color = Named("honey");
-    text->text = "ab";
-    text->Owner()->position = place(pair, 0.4F);
+    ShortText(fmt::format("text {}", pair), place(pair, 0.4F));
   }
   const HiddenWindow window(size);
   SDL_Renderer* renderer = window.Renderer();
@@ -604,11 +610,7 @@ TEST_F(PainterTest, TextsSideBySideAreDrawnAtOnceClippedAroundThem) {
   Object::Create("Camera")->Add<Camera>();
   constexpr int kTexts = 4;
   for (int index = 0; index < kTexts; ++index) {
-    const Ref<TextRenderer> text = Object::Create(fmt::format("text {}", index))->Add<TextRenderer>();
-    text->style.size = 14;
-    text->color = Named("honey");
-    text->text = "ab";
-    text->Owner()->position = {-0.45F + 0.3F * static_cast<float>(index), 0};
+    ShortText(fmt::format("text {}", index), {-0.45F + 0.3F * static_cast<float>(index), 0});
   }
   const HiddenWindow window(size);
   SDL_Renderer* renderer = window.Renderer();

@@ -7,13 +7,19 @@ namespace {
 
 constexpr Vec2 kScreen{100, 80};
 
-// Plain rectangles in pixels, drawn with each clip; what they cover is counted in screens.
-TEST(QuadBatchTest, CountsThePixelsThatItsQuadsCoverWithinTheClip) {
-  const HiddenWindow window(kScreen);
+// A batch begun over the whole of a small hidden window.
+class QuadBatchTest : public ::testing::Test {
+ protected:
+  QuadBatchTest() { quads.Begin({}, Box{{}, kScreen}); }
+
+  const HiddenWindow window{kScreen};
   SDL_Renderer* renderer = window.Renderer();
-  PictureCache pictures(renderer);
-  QuadBatch quads(pictures);
-  quads.Begin({}, Box{{}, kScreen});
+  PictureCache pictures{renderer};
+  QuadBatch quads{pictures};
+};
+
+// Plain rectangles in pixels, drawn with each clip; what they cover is counted in screens.
+TEST_F(QuadBatchTest, CountsThePixelsThatItsQuadsCoverWithinTheClip) {
   // The whole screen, and a quarter of it that hangs half over the right edge.
   for (const auto& [centre, size] : {std::pair{kScreen / 2, kScreen}, {Vec2(100, 20), kScreen / 2}}) {
     quads.Add({.placement = Affine::Placing(centre, 0, {1, 1}), .size = size});
@@ -39,12 +45,7 @@ TEST(QuadBatchTest, CountsThePixelsThatItsQuadsCoverWithinTheClip) {
 
 // The renderer reads every corner that it is handed, whichever the draw uses, so a draw of what reaches into an area
 // hands it only the corners of the quads that it draws there.
-TEST(QuadBatchTest, ADrawWithinAnAreaHandsOnlyTheCornersOfWhatItDraws) {
-  const HiddenWindow window(kScreen);
-  SDL_Renderer* renderer = window.Renderer();
-  PictureCache pictures(renderer);
-  QuadBatch quads(pictures);
-  quads.Begin({}, Box{{}, kScreen});
+TEST_F(QuadBatchTest, ADrawWithinAnAreaHandsOnlyTheCornersOfWhatItDraws) {
   // Ten columns side by side, each a tenth of the screen wide.
   for (int column = 0; column < 10; ++column) {
     quads.Add(

@@ -463,6 +463,8 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   AtlasOf(job).Copy(arrival.slot, image, arrival.rows_copied, rows);
   AtlasOf(job).Keep(arrival.slot);
   arrival.rows_copied += rows;
+  // What is in the texture is not held twice while the rest is copied over the next frames.
+  if (rows < image.Height()) image.LetGoOfRowsAbove(arrival.rows_copied);
   return arrival.rows_copied == image.Height() && Settle(arrival, true);
 }
 

@@ -471,6 +471,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
 // Ends the drawing's wait, and keeps its picture if asked.
 bool PictureCache::Settle(const Arrival& arrival, bool keep) {
   const RasterThreads::Job& job = arrival.done.job;
+  if (arrival.done.large) raster_threads.Placed();
   if (job.sprite) {
     drawing_later.erase(job.sprite.Source().number);
   } else {

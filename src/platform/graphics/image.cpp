@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -29,6 +32,15 @@ Color Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw std::out_of_range("the pixel is outside the picture");
   const uint32_t pixel = Pixels()[(static_cast<size_t>(y) * Width()) + x];
   return Color::Hex(pixel, static_cast<float>(pixel >> 24U) / 255);
+}
+
+void Image::LetGoOfRowsAbove(int row) const {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  auto* const bytes = reinterpret_cast<std::byte*>(Pixels().data());
+  const size_t to_first_page = (page - (reinterpret_cast<uintptr_t>(bytes) % page)) % page;
+  const size_t rows_bytes = 4 * static_cast<size_t>(row) * static_cast<size_t>(Width());
+  if (rows_bytes < to_first_page + page) return;
+  madvise(bytes + to_first_page, (rows_bytes - to_first_page) / page * page, MADV_DONTNEED);
 }
 
 Image::Pen Image::NewPen() const { return {cairo_create(Surface()), cairo_destroy}; }

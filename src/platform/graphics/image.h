@@ -25,6 +25,10 @@ class Image {
   std::span<uint32_t> Pixels() const;
   Color At(int x, int y) const;
 
+  // Gives the memory of the whole pages that hold only rows above `row` back to the system: their pixels are to be
+  // read no more, and read as clear if they are.
+  void LetGoOfRowsAbove(int row) const;
+
   cairo_surface_t* Surface() const { return surface.get(); }
   Pen NewPen() const;
 

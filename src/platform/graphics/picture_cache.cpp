@@ -463,12 +463,15 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   AtlasOf(job).Copy(arrival.slot, image, arrival.rows_copied, rows);
   AtlasOf(job).Keep(arrival.slot);
   arrival.rows_copied += rows;
+  // What is in the texture is not held twice while the rest is copied over the next frames.
+  if (rows < image.Height()) image.LetGoOfRowsAbove(arrival.rows_copied);
   return arrival.rows_copied == image.Height() && Settle(arrival, true);
 }
 
 // Ends the drawing's wait, and keeps its picture if asked.
 bool PictureCache::Settle(const Arrival& arrival, bool keep) {
   const RasterThreads::Job& job = arrival.done.job;
+  if (arrival.done.large) raster_threads.Placed();
   if (job.sprite) {
     drawing_later.erase(job.sprite.Source().number);
   } else {

@@ -70,6 +70,15 @@ std::optional<RasterThreads::Done> RasterThreads::TakeDone() {
   return taken;
 }
 
+void RasterThreads::Placed() {
+  {
+    const std::scoped_lock lock(mutex);
+    large_under_way = false;
+  }
+  // A thread may wait for it.
+  woken.notify_one();
+}
+
 size_t RasterThreads::Waiting() const {
   const std::scoped_lock lock(mutex);
   return jobs.size();
@@ -77,7 +86,7 @@ size_t RasterThreads::Waiting() const {
 
 std::deque<RasterThreads::Job>::iterator RasterThreads::NextJob() {
   if (done_bytes >= kHeldBytes) return jobs.end();
-  if (!drawing_large) return jobs.begin();
+  if (!large_under_way) return jobs.begin();
   return std::ranges::find_if(jobs, [](const Job& job) { return !IsLarge(job); });
 }
 
@@ -106,16 +115,14 @@ void RasterThreads::Work(const std::stop_token& stop) {
     Job job = std::move(*next);
     jobs.erase(next);
     const bool large = IsLarge(job);
-    drawing_large = drawing_large || large;
+    large_under_way = large_under_way || large;
     lock.unlock();
     Done finished = Render(std::move(job));
     lock.lock();
-    drawing_large = drawing_large && !large;
+    finished.large = large;
     done_bytes += BytesOf(finished);
     done.push_back(std::move(finished));
     drawn_since_giving = true;
-    // Another thread may have waited for a large drawing to end.
-    if (large) woken.notify_one();
   }
 }
 

@@ -17,7 +17,8 @@ namespace kobalune {
 // to be taken, and those of the drawings on which the threads are at work, reach only a few megabytes: beyond that
 // the threads rest, so that frames that come seldom or take in little do not pile up pictures that they will not place
 // for a long time. Nor do two threads draw large drawings at once: beside one, the others take the first small jobs,
-// so that what the threads hold at any moment stays near that bound too.
+// so that what the threads hold at any moment stays near that bound too. Nor is a large drawing begun while the one
+// before is still on its way into a texture, which holds its pixels twice at first.
 class RasterThreads {
  public:
   struct Job {
@@ -35,6 +36,8 @@ class RasterThreads {
     Raster raster;
     // Empty unless the drawing failed.
     std::string problem;
+    // Whether it is large, and so has to be told placed before the next large drawing is begun.
+    bool large = false;
   };
 
   RasterThreads();
@@ -43,6 +46,8 @@ class RasterThreads {
   void Add(Job job, bool urgent);
   // The drawing finished first, if any.
   std::optional<Done> TakeDone();
+  // Tells that a large drawing that was taken is in its texture, or let go.
+  void Placed();
   size_t Waiting() const;
 
  private:
@@ -59,8 +64,8 @@ class RasterThreads {
   std::deque<Job> jobs;
   std::deque<Done> done;
   size_t done_bytes = 0;
-  // Whether a thread is at work on a large drawing.
-  bool drawing_large = false;
+  // Whether a thread is at work on a large drawing, or it has not been placed yet.
+  bool large_under_way = false;
   // Whether a thread has drawn since the threads last gave their free memory back, and when that was.
   bool drawn_since_giving = false;
   Clock::time_point last_giving;

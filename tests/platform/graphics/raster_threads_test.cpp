@@ -30,7 +30,7 @@ bool WaitFor(const std::function<bool()>& condition) {
 
 // While a thread draws a large drawing, the other leaves the next large one alone and draws the small one that was
 // asked for after it, which so comes first; the second large one waits too while the first one's pixels, beyond the
-// bound of what the threads may keep, wait to be taken.
+// bound of what the threads may keep, wait to be taken, and then until they have been placed.
 TEST(RasterThreads, DrawOneLargeDrawingAtATime) {
   constexpr float kLarge = 1024;
   constexpr float kSmall = 16;
@@ -40,11 +40,29 @@ TEST(RasterThreads, DrawOneLargeDrawingAtATime) {
   threads.Add(Square(kLarge), false);
   threads.Add(Square(kSmall), false);
   std::vector<int> widths;
+  const auto take = [&] {
+    if (std::optional<RasterThreads::Done> done = threads.TakeDone()) {
+      widths.push_back(done->raster.image.Width());
+      EXPECT_EQ(done->large, widths.back() > kLarge);
+    }
+  };
   ASSERT_TRUE(WaitFor([&] {
-    if (std::optional<RasterThreads::Done> done = threads.TakeDone()) widths.push_back(done->raster.image.Width());
-    return widths.size() == 3;
+    take();
+    return widths.size() == 2;
   }));
   EXPECT_LT(widths.front(), kLarge);
+  EXPECT_GT(widths.back(), kLarge);
+  // Time enough to draw the second, were it not held back.
+  std::this_thread::sleep_for(100ms);
+  take();
+  EXPECT_EQ(widths.size(), 2);
+  EXPECT_EQ(threads.Waiting(), 1);
+
+  threads.Placed();
+  ASSERT_TRUE(WaitFor([&] {
+    take();
+    return widths.size() == 3;
+  }));
   EXPECT_GT(widths.back(), kLarge);
   EXPECT_EQ(threads.Waiting(), 0);
 }

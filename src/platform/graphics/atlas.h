@@ -67,7 +67,10 @@ class Atlas {
     slot.page->last_shown = frame;
     Keep(slot);
   }
-  // Notes that the frame needs the slot although it does not show it, as it does one that is on its way.
+  // Notes that an image is on its way into the slot, a band of rows a frame: its page stays as if the frame showed it,
+  // so that the rows copied so far are not lost while the pages hold too much, nor the image drawn again and again.
+  void Fill(const Slot& slot) { Show(slot); }
+  // Notes that the frame needs the slot although it does not show it, as it does the pictures of a scene on its way.
   void Keep(const Slot& slot) {
     slot.page->last_used = frame;
     // An image drawn many times counts once.

@@ -461,7 +461,7 @@ bool PictureCache::CopyBand(Arrival& arrival) {
   if (!arrival.slot.page->texture) return Settle(arrival, false);
   const int rows = std::min(image.Height() - arrival.rows_copied, std::max(1, kBandBytes / (4 * image.Width())));
   AtlasOf(job).Copy(arrival.slot, image, arrival.rows_copied, rows);
-  AtlasOf(job).Keep(arrival.slot);
+  AtlasOf(job).Fill(arrival.slot);
   arrival.rows_copied += rows;
   // What is in the texture is not held twice while the rest is copied over the next frames.
   if (rows < image.Height()) image.LetGoOfRowsAbove(arrival.rows_copied);

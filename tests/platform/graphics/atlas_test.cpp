@@ -71,6 +71,24 @@ TEST(Atlas, MovesWhatTheFrameShowsOffThePagesThatItClosesAndLetsThemGo) {
   }
 }
 
+// A picture copied into its slot a band at a time keeps its page while the pages hold too much, as one on screen does,
+// where a page that a frame only needs may go: had it gone before the picture was whole, the picture would have been
+// drawn again, to be lost again. Once whole and no longer needed, it may go.
+TEST(Atlas, KeepsThePageOfAPictureOnItsWayUntilItIsWhole) {
+  const HiddenWindow window({kSide, kSide});
+  Atlas atlas(window.Renderer(), kSide, kPageBytes);
+  const Atlas::Slot shown = atlas.Add(Strip(ColorOf(1)));
+  const Atlas::Slot arriving = atlas.Reserve(2 * kSide, kSide);
+  atlas.Show(shown);
+  atlas.Fill(arriving);
+  atlas.EndFrame();
+  EXPECT_TRUE(arriving.page->texture);
+  atlas.Show(shown);
+  atlas.EndFrame();
+  EXPECT_FALSE(arriving.page->texture);
+  EXPECT_TRUE(shown.page->texture);
+}
+
 // A tall picture gets a page of its own: on a shared page it would take a shelf of its height, whose width beside it
 // stays empty for as long as the page lasts, and the strips after it would need another page. Once it is not shown,
 // its page goes, and the one page of strips, all on screen, is all that is left.

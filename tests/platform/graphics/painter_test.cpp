@@ -84,15 +84,29 @@ WholeFrame PaintWhole(Painter& painter, SDL_Renderer* renderer, SDL_Texture* she
   return whole;
 }
 
-// The draws of a frame painted afresh, which is to be the frame painted whole.
-long DrawsAfresh(Painter& painter, SDL_Renderer* renderer, SDL_Texture* sheet, Vec2 size) {
-  painter.RepaintAll();
-  const long before = QuadBatch::Draws();
-  const Image image = painter.Capture();
-  const long drawn = QuadBatch::Draws() - before;
-  EXPECT_EQ(PaintWhole(painter, renderer, sheet, size).DifferingFrom(image), 0);
-  return drawn;
-}
+// A painter on a window of its own, and a sheet of the window's size on which its frames are painted whole.
+struct PainterAndSheet {
+  explicit PainterAndSheet(Vec2 window_size)
+      : size(window_size),
+        window(size),
+        sheet(NewTexture(window.Renderer(), SDL_TEXTUREACCESS_TARGET, RoundToInt(size.x), RoundToInt(size.y))),
+        painter(window.Renderer()) {}
+
+  // The draws of a frame painted afresh, which is to be the frame painted whole.
+  long DrawsAfresh() {
+    painter.RepaintAll();
+    const long before = QuadBatch::Draws();
+    const Image image = painter.Capture();
+    const long drawn = QuadBatch::Draws() - before;
+    EXPECT_EQ(PaintWhole(painter, window.Renderer(), sheet.get(), size).DifferingFrom(image), 0);
+    return drawn;
+  }
+
+  Vec2 size;
+  HiddenWindow window;
+  SdlPtr<SDL_Texture> sheet;
+  Painter painter;
+};
 
 // Draws with a texture of its own on a target of its own and then on the window, and waits until that is drawn: a
 // driver then lets go of all that it kept of the last texture that it drew on and of the last that it drew with.
@@ -588,11 +602,8 @@ TEST_F(PainterTest, PicturesApartAreDrawnATextureAtATimeAndThoseThatOverlapInOrd
     square->position = place(pair, -0.4F);
     ShortText(fmt::format("text {}", pair), place(pair, 0.4F));
   }
-  const HiddenWindow window(size);
-  SDL_Renderer* renderer = window.Renderer();
-  const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
-  Painter painter(renderer);
-  const auto draws = [&] { return DrawsAfresh(painter, renderer, sheet.get(), size); };
+  PainterAndSheet painting(size);
+  const auto draws = [&] { return painting.DrawsAfresh(); };
   EXPECT_EQ(draws(), kPairs + 1);
   // The text of the first pair over its square and under the square of the second.
   Object::FindNamed("text 0")->position = place(0, -0.3F);
@@ -612,11 +623,8 @@ TEST_F(PainterTest, TextsSideBySideAreDrawnAtOnceClippedAroundThem) {
   for (int index = 0; index < kTexts; ++index) {
     ShortText(fmt::format("text {}", index), {-0.45F + 0.3F * static_cast<float>(index), 0});
   }
-  const HiddenWindow window(size);
-  SDL_Renderer* renderer = window.Renderer();
-  const SdlPtr<SDL_Texture> sheet = NewTexture(renderer, SDL_TEXTUREACCESS_TARGET, 375, 667);
-  Painter painter(renderer);
-  const auto draws = [&] { return DrawsAfresh(painter, renderer, sheet.get(), size); };
+  PainterAndSheet painting(size);
+  const auto draws = [&] { return painting.DrawsAfresh(); };
   EXPECT_EQ(draws(), 1) << "side by side";
   for (int index = 0; index < kTexts; ++index) {
     Object::FindNamed(fmt::format("text {}", index))->position = {0, 1.2F - 0.6F * static_cast<float>(index)};

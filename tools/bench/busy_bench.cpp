@@ -1,6 +1,7 @@
 // The real game on its busiest scene.
 
 #include <algorithm>
+#include <array>
 #include <thread>
 #include <vector>
 
@@ -142,14 +143,17 @@ double Median(std::vector<double> values) {
 }
 
 // Eight hours with 200 changes of scene, and a frame drawn every few seconds. Growth counts from the end of the first
-// two hours, by when every place has been seen by day and by night. The most is taken at a single frame, and so
-// follows how much a scene change happens to hold at that moment; the settled growth compares the middle of the
-// second two hours with that of the last two, and so shows a slow rise apart from those moments. The pictures that the
-// looks left out, not ready yet, tell what keeping less costs.
+// two hours, by when every place has been seen by day and by night: the highest resident size of each later quarter
+// of the run against that of the first, each counting every moment of its quarter, so that each sees its large
+// drawings and scene changes at their fullest. The same at the frames alone follows how much happens to be held at
+// the moments of the frames, and so is a matter of chance that favours the longer part. The settled growth compares
+// the middle of the second two hours with that of the last two, and so shows a slow rise apart from those moments. The
+// pictures that the frames left out, not ready yet, tell what keeping less costs.
 KOBALUNE_MEASURE(Memory) {
   constexpr int kSceneChanges = 200;
   constexpr int kVisits = kSceneChanges + 1;
-  constexpr int kQuarter = kVisits / 4;
+  constexpr int kQuarters = 4;
+  constexpr int kQuarter = kVisits / kQuarters;
   constexpr int kLooksAVisit = 6;
   constexpr double kSecondsBetweenLooks = 8.0 * 3600 / kVisits / kLooksAVisit;
   const BusySave save;
@@ -158,32 +162,47 @@ KOBALUNE_MEASURE(Memory) {
   SDL_RenderPresent(window.Renderer());
   const double empty = ResidentMegabytes();
 
+  ResetPeakResident();
   Player player(save.options);
   Viewer viewer(player, window.Renderer());
-  double early = 0;
-  double most = 0;
+  std::array<double, kQuarters> most{};
+  std::array<double, kQuarters> most_look{};
   size_t most_pictures = 0;
   std::vector<double> second_quarter;
   std::vector<double> last_quarter;
+  const auto quarter_of = [](int visit) { return std::min(visit / kQuarter, kQuarters - 1); };
   for (int visit = 0; visit < kVisits; ++visit) {
+    const int quarter = quarter_of(visit);
     if (visit > 0) LeaveFor(visit % kPlaces);
     for (int look = 0; look < kLooksAVisit; ++look) {
       player.Wait(kSecondsBetweenLooks);
       viewer.Draw();
       const double resident = ResidentMegabytes();
-      most = std::max(most, resident);
+      most_look[quarter] = std::max(most_look[quarter], resident);
       most_pictures = std::max(most_pictures, viewer.Pictures().HeldBytes());
-      if (visit >= kQuarter && visit < 2 * kQuarter) second_quarter.push_back(resident);
+      if (quarter == 1) second_quarter.push_back(resident);
       if (visit >= kVisits - kQuarter) last_quarter.push_back(resident);
     }
-    if (visit < kQuarter) early = most;
+    if (visit == kVisits - 1 || quarter_of(visit + 1) != quarter) {
+      most[quarter] = PeakResidentMegabytes();
+      ResetPeakResident();
+    }
   }
-  return {{"empty_window_mb", empty},
-          {"above_mb", most - empty},
-          {"growth_mb", most - early},
-          {"settled_growth_mb", Median(last_quarter) - Median(second_quarter)},
-          {"pictures_mb", static_cast<double>(most_pictures) / (1 << 20)},
-          {"missed_pictures", viewer.Missed()}};
+  const auto later = [](const std::array<double, kQuarters>& quarters) {
+    return *std::max_element(quarters.begin() + 1, quarters.end());
+  };
+  Figures figures{{"empty_window_mb", empty},
+                  {"above_mb", std::ranges::max(most_look) - empty},
+                  {"highest_above_mb", std::ranges::max(most) - empty},
+                  {"growth_mb", later(most) - most[0]},
+                  {"look_growth_mb", std::max(later(most_look) - most_look[0], 0.0)},
+                  {"settled_growth_mb", Median(last_quarter) - Median(second_quarter)},
+                  {"pictures_mb", static_cast<double>(most_pictures) / (1 << 20)},
+                  {"missed_pictures", viewer.Missed()}};
+  for (int quarter = 1; quarter < kQuarters; ++quarter) {
+    figures["growth_" + std::to_string(quarter + 1) + "_mb"] = most[quarter] - most[0];
+  }
+  return figures;
 }
 
 }  // namespace

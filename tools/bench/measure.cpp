@@ -78,6 +78,24 @@ double ResidentMegabytesOf(pid_t pid) {
   return resident * getpagesize() / (1024 * 1024);
 }
 
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string field; status >> field;) {
+    if (field == "VmHWM:") {
+      double kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes / 1024;
+    }
+  }
+  throw Fault("the process's highest resident size cannot be read");
+}
+
+void ResetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << 5 << std::flush;
+  if (!clear) throw Fault("the process's highest resident size cannot be reset");
+}
+
 // The two take turns, so that both meet the same load on the machine. The game's frame is painted whole each time,
 // as a frame in which everything moved would be, since the bare loop draws all of its quads.
 Figures CompareDrawing() {

@@ -39,6 +39,12 @@ double MillisecondsFor(Work work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
 double ResidentMegabytes();
 double ResidentMegabytesOf(pid_t pid);
 
+// The highest resident size of this process since it began or since the last reset, as the kernel keeps it: every
+// moment counts, however short, and reading it costs nothing in between.
+double PeakResidentMegabytes();
+// Starts the highest afresh from the resident size of this moment.
+void ResetPeakResident();
+
 // Whole frames of the world as it is, against nothing but the calls to SDL for the same quads.
 Figures CompareDrawing();
 

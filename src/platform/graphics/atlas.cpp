@@ -51,14 +51,12 @@ uint64_t Atlas::NewStamp() {
   return ++last;
 }
 
-// A large image gets a page of its own size, which goes as soon as the image is no longer needed. On a shared page, a
-// tall one would leave the rest of its tall shelf empty for as long as the page lasts.
+// A large image gets a page of its own size, which goes as soon as the image is no longer needed.
 Atlas::Slot Atlas::Reserve(int width, int height) {
-  const bool large = width > page_side || height > page_side / 4;
   for (const std::shared_ptr<Page>& page : pages) {
-    if (large) break;
     if (const auto corner = page->Reserve(width, height)) return Place(page, {corner->x, corner->y, width, height});
   }
+  const bool large = width > page_side || height > page_side / 4;
   auto page = std::make_shared<Page>();
   page->width = large ? width : page_side;
   page->height = large ? height : page_side;

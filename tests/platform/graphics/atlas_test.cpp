@@ -89,27 +89,6 @@ TEST(Atlas, KeepsThePageOfAPictureOnItsWayUntilItIsWhole) {
   EXPECT_TRUE(shown.page->texture);
 }
 
-// A tall picture gets a page of its own: on a shared page it would take a shelf of its height, whose width beside it
-// stays empty for as long as the page lasts, and the strips after it would need another page. Once it is not shown,
-// its page goes, and the one page of strips, all on screen, is all that is left.
-TEST(Atlas, GivesATallPictureAPageOfItsOwn) {
-  const HiddenWindow window({kSide, kSide});
-  Atlas atlas(window.Renderer(), kSide, kPageBytes);
-  Image tall(kSide / 4, kSide * 3 / 4);
-  std::ranges::fill(tall.Pixels(), ColorOf(0));
-  std::vector<Atlas::Slot> strips{atlas.Add(Strip(ColorOf(1)))};
-  const Atlas::Slot tall_slot = atlas.Add(tall);
-  for (int strip = 2; strip < 5; ++strip) strips.push_back(atlas.Add(Strip(ColorOf(strip))));
-  EXPECT_NE(tall_slot.page.get(), strips.front().page.get());
-  for (const Atlas::Slot& strip : strips) EXPECT_EQ(strip.page.get(), strips.front().page.get());
-  // A page counts as used in the frame that made it.
-  for (int frame = 0; frame < 2; ++frame) {
-    for (const Atlas::Slot& strip : strips) atlas.Show(strip);
-    atlas.EndFrame();
-  }
-  EXPECT_EQ(atlas.HeldBytes(), kPageBytes);
-}
-
 // Reading a closed page makes it the renderer's target for a moment, and the renderer's framebuffer for that size
 // kept the last page read, and so its pixels, long after the page had gone. Pages large enough to stand out of
 // whatever else the driver allocates meanwhile: the two closed pages give back all that they held.

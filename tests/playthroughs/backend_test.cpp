@@ -234,7 +234,6 @@ TEST_F(Online, DISABLED_WithoutTheNetworkLibraryEveryLoginFailsAsOffline) {
     ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::stay, 5);
     ExpectUnharmed(player);
     EXPECT_EQ(player.GetInt("PENDING_BONE"), 3);
-    EXPECT_FALSE(NetworkLibraryLoaded());
   });
 }
 

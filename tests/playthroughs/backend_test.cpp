@@ -1,6 +1,9 @@
 #include <httplib.h>
 
+#include <sys/wait.h>
 #include <nlohmann/json.hpp>
+
+#include <cstdio>
 #include <thread>
 
 #include "game/data/data.h"
@@ -63,6 +66,18 @@ class Server {
   int port;
   std::atomic<bool> over = false;
 };
+
+// Where the library whose file is named so, from its first characters on, lies, if this process has it in its
+// memory.
+std::filesystem::path LoadedLibrary(std::string_view name) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(name) != std::string::npos) return line.substr(line.find('/'));
+  }
+  return {};
+}
+
+bool NetworkLibraryLoaded() { return !LoadedLibrary("/libcurl.so").empty(); }
 
 class Online : public Playthrough {
  protected:
@@ -187,6 +202,76 @@ TEST_F(Online, WithoutAServiceALoginFailsAndTheSpendKeepsWaiting) {
       ExpectUnharmed(player);
       EXPECT_EQ(player.GetInt("PENDING_BONE"), 3);
     });
+  }
+}
+
+TEST_F(Online, OnlyARequestThatCouldReachTheServiceLoadsTheNetworkLibrary) {
+  GiveId();
+  options.settings["PENDING_BONE"] = 3;
+  for (const char* address : {"", "file:///etc"}) {
+    const OwnAddresses addresses(fmt::format("backend='{}'", address));
+    Play([](Player& player) {
+      ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::access, 31);
+      ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::stay, 5);
+      EXPECT_FALSE(NetworkLibraryLoaded());
+    });
+  }
+  PlayAgainst({kKnownPlayer, {R"({"result": {"virtualCurrency": "47"}})"}}, [](Player& player, Server& server) {
+    EXPECT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(player.GetInt("BUY_BONE"), 47);
+    EXPECT_TRUE(NetworkLibraryLoaded());
+  });
+}
+
+// Run by the test below, in a process that cannot load the network library.
+TEST_F(Online, DISABLED_WithoutTheNetworkLibraryEveryLoginFailsAsOffline) {
+  GiveId();
+  options.settings["PENDING_BONE"] = 3;
+  PlayAgainst({kKnownPlayer, kKnownPlayer}, [](Player& player, Server& server) {
+    EXPECT_TRUE(server.requests.empty());
+    // The next check tries again, and fails the same way.
+    ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::access, 31);
+    ASSERT_SOON(player, BackendManager::instance->state == BackendManager::eState::stay, 5);
+    ExpectUnharmed(player);
+    EXPECT_EQ(player.GetInt("PENDING_BONE"), 3);
+  });
+}
+
+// What this program prints, standard error too, when run again with `arguments` and the variables in `environment`.
+std::pair<int, std::string> RunThisProgram(const std::string& environment, const std::string& arguments) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string command = fmt::format("{} '{}' {} 2>&1", environment, self, arguments);
+  std::unique_ptr<FILE, int (*)(FILE*)> run(popen(command.c_str(), "r"), &pclose);
+  if (!run) return {-1, "could not run " + command};
+  std::string output;
+  std::array<char, 4096> block{};
+  while (const size_t got = std::fread(block.data(), 1, block.size(), run.get())) output.append(block.data(), got);
+  return {pclose(run.release()), output};
+}
+
+int Count(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at) ++count;
+  return count;
+}
+
+TEST(NetworkLibrary, OneThatCannotBeLoadedLeavesTheGameOfflineAndIsLoggedOnce) {
+  const std::filesystem::path other = LoadedLibrary("/libgcc_s.so.1");
+  ASSERT_FALSE(other.empty());
+  // Each is found ahead of the system's library: an empty file, and another library than the one asked for.
+  for (const std::filesystem::path& source : {std::filesystem::path(), other}) {
+    SCOPED_TRACE(source);
+    TempFolder folder;
+    folder.Write("libcurl.so.4", "");
+    if (!source.empty())
+      copy_file(source, folder.path / "libcurl.so.4", std::filesystem::copy_options::overwrite_existing);
+    const auto [status, output] =
+        RunThisProgram(fmt::format("LD_LIBRARY_PATH='{}'", folder.path.string()),
+                       "--gtest_also_run_disabled_tests "
+                       "--gtest_filter=Online.DISABLED_WithoutTheNetworkLibraryEveryLoginFailsAsOffline");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test."));
+    EXPECT_EQ(Count(output, "the game stays offline"), 1) << output;
   }
 }
 

@@ -7,6 +7,8 @@
 
 namespace kobalune {
 
+class CurlLibrary;
+
 struct HttpResponse {
   // Empty when the whole body came with status 200.
   std::string error;
@@ -23,17 +25,22 @@ class HttpClient {
   explicit HttpClient(float timeout_seconds);
   ~HttpClient();
 
-  // `bearer` may be empty. Even a refused address is answered from `Poll`, never from here.
+  // `bearer` may be empty. Even a refused address is answered from `Poll`, never from here. The first request to an
+  // http or https address loads the network library; where it cannot be loaded, every request fails as offline.
   void Post(const std::string& address, const std::string& json, const std::string& bearer, Listener listener);
   void Poll();
 
  private:
   struct Transfer;
 
-  void Begin(Transfer& transfer, const std::string& address, const std::string& json, const std::string& bearer);
+  // This machine's own addresses are reached without a proxy.
+  void Begin(Transfer& transfer, const std::string& address, const std::string& json, const std::string& bearer,
+             bool loopback);
   void NoteFinishedTransfers();
 
   float timeout;
+  // Loaded for the first request to an address that could be posted to.
+  const CurlLibrary* curl = nullptr;
   // Made for the first request.
   std::unique_ptr<void, void (*)(void*)> multi;
   std::list<Transfer> transfers;
